@@ -1,0 +1,30 @@
+# The two commands of the README: `make run` and `make test`.
+BUILD       ?= build
+BUILD_TYPE  ?= RelWithDebInfo
+JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: run test bench build clean
+
+build:
+	scripts/setup-deps run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target trocalia
+
+run: build
+	$(BUILD)/app/trocalia
+
+test:
+	scripts/setup-deps test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTROCALIA_TESTS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench:
+	scripts/setup-deps bench
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTROCALIA_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench
+	$(BUILD)-bench/bench/keystroke_bench
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <limits>
+
+// Amounts of money are held in the widest floating-point type at hand: the
+// 80-bit extended type (64-bit significand) on x86-64.
+using Amount = long double;
+
+static_assert(std::numeric_limits<Amount>::digits >= std::numeric_limits<double>::digits,
+              "Amount must be at least as precise as double");
+static_assert(std::numeric_limits<Amount>::is_iec559 || std::numeric_limits<Amount>::has_infinity,
+              "Amount must be able to signal an overflow");
+
+// The fixed conversion rate, as the Amount nearest to 166.386.
+inline constexpr Amount PesetasPerEuro = 166.386L;

@@ -1,0 +1,88 @@
+#include "edit_rules.h"
+
+#include "amount_field/number_text.h"
+
+#include <algorithm>
+
+namespace edit_rules {
+
+TextAndCaret group(QStringView text, int caret, Separators s, bool groupThousands)
+{
+    if (text.isEmpty() || text == u"-")
+        return {text.toString(), caret};
+
+    const QString cleaned = amount_text::clean(text, s);
+    qsizetype signEnd = 0;
+    if (!cleaned.isEmpty() && (cleaned[0] == u'+' || cleaned[0] == u'-'))
+        signEnd = 1;
+    qsizetype intEnd = signEnd;
+    while (intEnd < cleaned.size() && cleaned[intEnd] != s.decimal && cleaned[intEnd] != u'E'
+           && cleaned[intEnd] != u'e')
+        ++intEnd;
+
+    QString r;
+    r.reserve(cleaned.size() + cleaned.size() / 3);
+    r += cleaned.left(signEnd);
+    const qsizetype intLen = intEnd - signEnd;
+    for (qsizetype k = 0; k < intLen; ++k) {
+        if (groupThousands && k > 0 && (intLen - k) % 3 == 0)
+            r += s.thousands;
+        r += cleaned[signEnd + k];
+    }
+    r += QStringView(cleaned).mid(intEnd);
+
+    const int moved = caret + int(r.size() - text.size());
+    return {r, std::clamp(moved, 0, int(r.size()))};
+}
+
+QChar mapTyped(QChar c, Separators s)
+{
+    return (c == u',' || c == u'.') ? s.decimal : c;
+}
+
+QString withTyped(QStringView text, int selectionStart, int selectionLength, QChar c)
+{
+    const int start = std::clamp(selectionStart, 0, int(text.size()));
+    const int length = std::clamp(selectionLength, 0, int(text.size()) - start);
+    QString r;
+    r.reserve(text.size() + 1);
+    r += text.left(start);
+    r += c;
+    r += text.mid(start + length);
+    return r;
+}
+
+bool isValidTypedText(QStringView text, Separators s, int decimalPlaces, Amount minValue,
+                      Amount maxValue)
+{
+    const QString t = amount_text::clean(text, s);
+
+    const qsizetype sep = t.indexOf(s.decimal);
+    if (sep >= 0) {
+        qsizetype end = sep + 1;
+        while (end < t.size() && t[end] != u'E' && t[end] != u'e')
+            ++end;
+        if (end - sep - 1 > decimalPlaces)
+            return false;
+    }
+    for (QChar c : t) {
+        const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'E'
+                             || c == u'e' || c == s.decimal;
+        if (!allowed)
+            return false;
+    }
+    const auto value = amount_text::parse(QStringView(t).left(63), s.decimal);
+    if (!value)
+        return false;
+    if (*value < 0 && minValue >= 0 && maxValue > 0)
+        return false;
+    return true;
+}
+
+QString notANumberMessage(QStringView text, Separators s)
+{
+    return QStringLiteral("'%1' no es un valor punto flotante válido")
+        .arg(amount_text::clean(text, s));
+}
+
+} // namespace edit_rules

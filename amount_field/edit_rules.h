@@ -1,0 +1,51 @@
+#pragma once
+
+#include "amount_field/amount.h"
+#include "platform/locale_separators.h"
+
+#include <QString>
+#include <QStringView>
+
+// The editing rules of an amount field, free of widgets: what grouping does to
+// the edit text and its caret, which typed character is accepted, what the
+// error on leaving says. The field widget holds the state and calls these.
+// Nothing here beeps, shows a message or touches the clipboard.
+namespace edit_rules {
+
+using platform::Separators;
+
+struct TextAndCaret {
+    QString text;
+    int caret = 0;
+    friend bool operator==(const TextAndCaret&, const TextAndCaret&) = default;
+};
+
+// Groups the integer digits of an edit text with the thousands separator.
+// An empty text and a lone "-" stay as they are; any other text is cleaned
+// first (blanks trimmed, thousands separators dropped, "." and "," mapped), so
+// a lone blank becomes "0". The integer part runs from after a leading sign to
+// the first decimal separator or exponent letter. Without `groupThousands`
+// the text is only cleaned. The caret moves by the change in length.
+// es_ES: ("1000", 4) -> ("1.000", 5); ("1.0000", 6) -> ("10.000", 6).
+TextAndCaret group(QStringView text, int caret, Separators s, bool groupThousands);
+
+// A typed "," or "." stands for the decimal separator; other characters stay.
+QChar mapTyped(QChar c, Separators s);
+
+// The text a typed character would give: the selection replaced, or the
+// character inserted at the caret when nothing is selected.
+QString withTyped(QStringView text, int selectionStart, int selectionLength, QChar c);
+
+// Whether an edit text may result from typing: once cleaned it holds only
+// digits, signs, exponent letters and the decimal separator, has at most
+// `decimalPlaces` decimals (counted up to an exponent letter), and its first
+// 63 characters read as a number. A negative number is refused only when the
+// range is non-negative (minValue >= 0 and maxValue > 0).
+bool isValidTypedText(QStringView text, Separators s, int decimalPlaces,
+                      Amount minValue, Amount maxValue);
+
+// The message for leaving a field whose text is not a number, naming the text
+// as cleaned: "'E5' no es un valor punto flotante válido".
+QString notANumberMessage(QStringView text, Separators s);
+
+} // namespace edit_rules

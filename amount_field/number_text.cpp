@@ -1,0 +1,378 @@
+#include "number_text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace amount_text {
+namespace {
+
+static_assert(std::numeric_limits<Amount>::digits == 64,
+              "the power-of-ten tables below hold 64-bit significands");
+
+// The Amounts nearest to the powers of ten used to scale a parsed number:
+// 10^k for k = 0..31, 10^(32j) for j = 0..15, 10^(512i) for i = 0..9.
+constexpr std::array<Amount, 32> kPow1 = {
+    0x8p-3L,
+    0xap+0L,
+    0xc.8p+3L,
+    0xf.ap+6L,
+    0x9.c4p+10L,
+    0xc.35p+13L,
+    0xf.424p+16L,
+    0x9.8968p+20L,
+    0xb.ebc2p+23L,
+    0xe.e6b28p+26L,
+    0x9.502f9p+30L,
+    0xb.a43b74p+33L,
+    0xe.8d4a51p+36L,
+    0x9.184e72ap+40L,
+    0xb.5e620f48p+43L,
+    0xe.35fa931ap+46L,
+    0x8.e1bc9bf04p+50L,
+    0xb.1a2bc2ec5p+53L,
+    0xd.e0b6b3a764p+56L,
+    0x8.ac7230489e8p+60L,
+    0xa.d78ebc5ac62p+63L,
+    0xd.8d726b7177a8p+66L,
+    0x8.78678326eac9p+70L,
+    0xa.968163f0a57b4p+73L,
+    0xd.3c21bcecceda1p+76L,
+    0x8.4595161401484ap+80L,
+    0xa.56fa5b99019a5c8p+83L,
+    0xc.ecb8f27f4200f3ap+86L,
+    0x8.13f3978f8940984p+90L,
+    0xa.18f07d736b90be5p+93L,
+    0xc.9f2c9cd04674edfp+96L,
+    0xf.c6f7c4045812296p+99L,
+};
+constexpr std::array<Amount, 16> kPow32 = {
+    0x8p-3L,
+    0x9.dc5ada82b70b59ep+103L,
+    0xc.2781f49ffcfa6d5p+209L,
+    0xe.fb3ab16c59b14a3p+315L,
+    0x9.3ba47c980e98cep+422L,
+    0xb.616a12b7fe617aap+528L,
+    0xe.070f78d3927556bp+634L,
+    0x8.a5296ffe33cc93p+741L,
+    0xa.a7eebfb9df9de8ep+847L,
+    0xd.226fc195c6a2f8cp+953L,
+    0x8.1842f29f2cce376p+1060L,
+    0x9.fa42700db900ad2p+1166L,
+    0xc.4c5e310aef8aa17p+1272L,
+    0xf.28a9c07e9b09c59p+1378L,
+    0x9.57a4ae1ebf7f3d4p+1485L,
+    0xb.83ed8dc0795a262p+1591L,
+};
+constexpr std::array<Amount, 10> kPow512 = {
+    0x8p-3L,
+    0xe.319a0aea60e91c7p+1697L,
+    0xc.976758681750c17p+3398L,
+    0xb.2b8353b3993a7e4p+5099L,
+    0x9.e8b3b5dc53d5de5p+6800L,
+    0x8.ca554c020a1f0a6p+8501L,
+    0xf.9895d25d88b5a8bp+10201L,
+    0xd.d5dc8a2bf27f3f8p+11902L,
+    0xc.46052028a20979bp+13603L,
+    0xa.e3511626ed559fp+15304L,
+};
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Scales by 10^n in the rounded steps of the reading rule.
+Amount scaleByPowerOfTen(Amount x, std::int64_t n)
+{
+    if (n == 0)
+        return x;
+    const std::uint64_t a = n < 0 ? std::uint64_t(-n) : std::uint64_t(n);
+    const bool up = n > 0;
+    auto step = [&](Amount p) { x = up ? x * p : x / p; };
+    if (a % 32)
+        step(kPow1[a % 32]);
+    if ((a / 32) % 16)
+        step(kPow32[(a / 32) % 16]);
+    if (const std::uint64_t i = a / 512) {
+        // Beyond 10^4608 no power of ten is an Amount: it counts as infinite.
+        step(i < kPow512.size() ? kPow512[i] : std::numeric_limits<Amount>::infinity());
+    }
+    return x;
+}
+
+} // namespace
+
+QString clean(QStringView text, Separators s)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == u' ')
+        ++b;
+    while (e > b && text[e - 1] == u' ')
+        --e;
+    QString r;
+    r.reserve(e - b);
+    const bool dropThousands = s.decimal != s.thousands;
+    const bool mapDot = s.decimal != u'.' && s.thousands != u'.';
+    const bool mapComma = s.decimal != u',' && s.thousands != u',';
+    for (qsizetype i = b; i < e; ++i) {
+        QChar c = text[i];
+        if (dropThousands && c == s.thousands)
+            continue;
+        if ((mapDot && c == u'.') || (mapComma && c == u','))
+            c = s.decimal;
+        r.append(c);
+    }
+    if (r.isEmpty())
+        return QStringLiteral("0");
+    if (r == u"-")
+        return QStringLiteral("-0");
+    return r;
+}
+
+std::optional<Amount> parse(QStringView t, QChar decimal)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto skipBlanks = [&] {
+        while (i < n && t[i] == u' ')
+            ++i;
+    };
+
+    skipBlanks();
+    bool negative = false;
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        negative = t[i++] == u'-';
+
+    Amount mantissa = 0;
+    std::int64_t decimals = 0;
+    bool sawDigitOrSeparator = false;
+    for (; i < n && isDigit(t[i]); ++i) {
+        mantissa = mantissa * 10 + (t[i].unicode() - u'0');
+        sawDigitOrSeparator = true;
+    }
+    if (i < n && t[i] == decimal) {
+        sawDigitOrSeparator = true;
+        for (++i; i < n && isDigit(t[i]); ++i) {
+            mantissa = mantissa * 10 + (t[i].unicode() - u'0');
+            ++decimals;
+        }
+    }
+    if (!sawDigitOrSeparator)
+        return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            negativeExponent = t[i++] == u'-';
+        // Digits are taken while the exponent is below 500; one more digit
+        // after that is too many.
+        for (; i < n && isDigit(t[i]); ++i) {
+            if (exponent >= 500)
+                return std::nullopt;
+            exponent = exponent * 10 + (t[i].unicode() - u'0');
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    skipBlanks();
+    if (i != n)
+        return std::nullopt;
+
+    Amount value = scaleByPowerOfTen(mantissa, exponent - decimals);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<Amount> read(QStringView text, Separators s)
+{
+    return parse(clean(text, s), s.decimal);
+}
+
+namespace {
+
+// A value as decimal digits: value = 0.d1 d2 d3 ... x 10^point.
+struct Decimal {
+    char digits[24] = {};
+    int count = 0;     // significant digits held
+    int point = 0;     // digits before the decimal point
+    bool negative = false;
+};
+
+// The value taken to `sig` significant digits, rounded to nearest.
+Decimal toDecimal(Amount v, int sig)
+{
+    Decimal d;
+    d.negative = std::signbit(v);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*Le", sig - 1, std::fabs(v));
+    // buf: d.ddddde[+-]x
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.digits[d.count++] = *p;
+    const int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
+    d.point = exp10 + 1;
+    // Zero has no significant digits.
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0)
+        d.point = 0;
+    return d;
+}
+
+// Rounds to `decimals` places, half away from zero (on the magnitude).
+void roundTo(Decimal& d, int decimals)
+{
+    const int keep = d.point + decimals;
+    if (keep >= d.count)
+        return;
+    if (keep < 0) {
+        d.count = 0;
+        d.point = 0;
+        return;
+    }
+    const bool up = d.digits[keep] >= '5';
+    d.count = keep;
+    if (up) {
+        int k = keep - 1;
+        while (k >= 0 && d.digits[k] == '9')
+            --k;
+        if (k < 0) {
+            // 999.5 -> 1000: one more integer digit.
+            d.digits[0] = '1';
+            d.count = 1;
+            ++d.point;
+        } else {
+            ++d.digits[k];
+            d.count = k + 1;
+        }
+    }
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0)
+        d.point = 0;
+}
+
+QString nonFinite(Amount v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NAN");
+    return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+} // namespace
+
+QString general(Amount value, int digits, Separators s)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    Decimal d = toDecimal(value, digits);
+    QString r;
+    if (d.count == 0)
+        return QStringLiteral("0");
+    if (d.negative)
+        r += u'-';
+    const int exp10 = d.point - 1;
+    if (exp10 < -5 || exp10 >= digits) {
+        r += QChar(d.digits[0]);
+        if (d.count > 1) {
+            r += s.decimal;
+            for (int k = 1; k < d.count; ++k)
+                r += QChar(d.digits[k]);
+        }
+        r += u'E';
+        r += QString::number(exp10);
+        return r;
+    }
+    if (d.point <= 0) {
+        r += u'0';
+        r += s.decimal;
+        r += QString(-d.point, u'0');
+        for (int k = 0; k < d.count; ++k)
+            r += QChar(d.digits[k]);
+        return r;
+    }
+    for (int k = 0; k < d.point; ++k)
+        r += k < d.count ? QChar(d.digits[k]) : QChar(u'0');
+    if (d.count > d.point) {
+        r += s.decimal;
+        for (int k = d.point; k < d.count; ++k)
+            r += QChar(d.digits[k]);
+    }
+    return r;
+}
+
+QString format(Amount value, QStringView pattern, Separators s)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+
+    // What the pattern asks for.
+    const qsizetype dot = pattern.indexOf(u'.');
+    const bool grouping = pattern.contains(u',');
+    int minInt = 0, maxDecimals = 0, minDecimals = 0;
+    for (qsizetype k = 0; k < pattern.size(); ++k) {
+        const QChar c = pattern[k];
+        if (c != u'0' && c != u'#')
+            continue;
+        if (dot < 0 || k < dot) {
+            if (c == u'0')
+                ++minInt;
+        } else {
+            ++maxDecimals;
+            if (c == u'0')
+                minDecimals = maxDecimals;
+        }
+    }
+
+    Decimal d = toDecimal(value, 18);
+    roundTo(d, maxDecimals);
+    if (d.point >= 19)
+        return general(value, 15, s);
+
+    QString intDigits;
+    for (int k = 0; k < d.point; ++k)
+        intDigits += k < d.count ? QChar(d.digits[k]) : QChar(u'0');
+    if (intDigits.size() < minInt)
+        intDigits.prepend(QString(minInt - intDigits.size(), u'0'));
+
+    QString decDigits;
+    for (int k = d.point; k < d.count; ++k)
+        decDigits += k < 0 ? QChar(u'0') : QChar(d.digits[k]);
+    if (decDigits.size() < minDecimals)
+        decDigits += QString(minDecimals - decDigits.size(), u'0');
+
+    QString r;
+    r.reserve(intDigits.size() * 4 / 3 + decDigits.size() + 3);
+    if (d.negative && d.count > 0)
+        r += u'-';
+    for (qsizetype k = 0; k < intDigits.size(); ++k) {
+        if (grouping && k > 0 && (intDigits.size() - k) % 3 == 0)
+            r += s.thousands;
+        r += intDigits[k];
+    }
+    if (!decDigits.isEmpty()) {
+        r += s.decimal;
+        r += decDigits;
+    }
+    return r;
+}
+
+QString editPattern(int decimalPlaces)
+{
+    if (decimalPlaces <= 0)
+        return QStringLiteral("0");
+    return QStringLiteral("0.") + QString(decimalPlaces, u'#');
+}
+
+QString editText(Amount value, int decimalPlaces, bool zeroEmpty, Separators s)
+{
+    if (zeroEmpty && value == 0)
+        return QString();
+    return format(value, editPattern(decimalPlaces), s);
+}
+
+} // namespace amount_text

@@ -1,0 +1,435 @@
+#include "rx_calc_edit.h"
+
+#include "amount_field/edit_rules.h"
+#include "amount_field/number_text.h"
+#include "platform/exception.h"
+#include "platform/services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// QLineEdit's own horizontal margin inside its contents rectangle.
+constexpr int kLineEditMargin = 2;
+
+// The caret: 1 pixel wide, 2 in a bold font so that it stays visible.
+class CaretStyle final : public QProxyStyle {
+public:
+    CaretStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    void setBold(bool bold) { m_bold = bold; }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        if (m == PM_TextCursorWidth)
+            return m_bold ? 2 : 1;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+
+private:
+    bool m_bold = false;
+};
+
+} // namespace
+
+template <class F>
+void TRxCalcEdit::formatting(F&& f)
+{
+    const bool was = m_formatting;
+    m_formatting = true;
+    try {
+        f();
+    } catch (...) {
+        m_formatting = was;
+        throw;
+    }
+    m_formatting = was;
+}
+
+TRxCalcEdit::TRxCalcEdit(QWidget* parent)
+    : QLineEdit(parent), m_separators(platform::currentSeparators())
+{
+    auto* style = new CaretStyle;
+    style->setParent(this);
+    style->setBold(font().bold());
+    setStyle(style);
+    setFormatOnEditing(m_formatOnEditing);
+    setButtonWidth(m_buttonWidth);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(this, &QLineEdit::textChanged, this,
+            [this] { platform::guarded([this] { editTextChanged(); }); });
+    resetHistory();
+}
+
+void TRxCalcEdit::setSeparators(platform::Separators s)
+{
+    m_separators = s;
+    update();
+}
+
+void TRxCalcEdit::setFormatOnEditing(bool on)
+{
+    m_formatOnEditing = on;
+    setAlignment((on ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void TRxCalcEdit::setButtonWidth(int w)
+{
+    m_buttonWidth = qMax(0, w);
+    setTextMargins(0, 0, m_buttonWidth, 0);
+}
+
+void TRxCalcEdit::setFontHeight(int pixels)
+{
+    QFont f = font();
+    f.setPixelSize(pixels);
+    setFont(f);
+}
+
+Amount TRxCalcEdit::readOr(Amount fallback) const
+{
+    const auto v = amount_text::read(text(), m_separators);
+    return v ? *v : fallback;
+}
+
+Amount TRxCalcEdit::Value()
+{
+    m_value = readOr(m_minValue);
+    return m_value;
+}
+
+void TRxCalcEdit::setValue(Amount value)
+{
+    m_value = value;
+    rewriteFromValue();
+    update();
+}
+
+QString TRxCalcEdit::DisplayText() const
+{
+    return amount_text::format(m_value, m_displayFormat, m_separators);
+}
+
+void TRxCalcEdit::rewriteFromValue()
+{
+    const QString t = amount_text::editText(m_value, m_decimalPlaces, m_zeroEmpty, m_separators);
+    if (t != text()) {
+        m_programWrite = true;
+        setText(t);
+        m_programWrite = false;
+        resetHistory();
+    }
+}
+
+// Runs after every change of the edit text, by the user or the program.
+void TRxCalcEdit::editTextChanged()
+{
+    if (m_formatting)
+        return;
+    if (m_formatOnEditing && m_entered)
+        group();
+    if (!m_programWrite && !m_restoringHistory)
+        recordHistory();
+    if (m_calculatorOpen)
+        return;
+    emit OnChange();
+}
+
+void TRxCalcEdit::group()
+{
+    formatting([this] {
+        const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+        const auto g = edit_rules::group(text(), caret, m_separators,
+                                         m_displayFormat.contains(u','));
+        if (g.text != text())
+            setText(g.text);
+        if (hasFocus())
+            setCursorPosition(g.caret);
+    });
+}
+
+void TRxCalcEdit::enter(Qt::FocusReason reason)
+{
+    m_entered = true;
+    formatting([this] { rewriteFromValue(); });
+    if (m_formatOnEditing)
+        group();
+    resetHistory();
+    if (m_autoSelect && reason != Qt::MouseFocusReason)
+        selectAll();
+    update();
+}
+
+void TRxCalcEdit::leave()
+{
+    const auto v = amount_text::read(text(), m_separators);
+    if (!v) {
+        selectAll();
+        setFocus(Qt::OtherFocusReason);
+        throw platform::Exception(edit_rules::notANumberMessage(text(), m_separators));
+    }
+    m_value = *v;
+    m_entered = false;
+    formatting([this] { rewriteFromValue(); });
+    setCursorPosition(0);
+    update();
+}
+
+void TRxCalcEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    platform::guarded([&] {
+        if (!m_entered)
+            enter(e->reason());
+    });
+}
+
+void TRxCalcEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    // Another application or a pop-up menu taking the focus does not leave the field.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    platform::guarded([&] {
+        if (m_entered)
+            leave();
+    });
+}
+
+void TRxCalcEdit::refuse()
+{
+    if (m_beepOnError)
+        platform::beep();
+}
+
+void TRxCalcEdit::typeCharacter(QChar typed)
+{
+    const QChar c = edit_rules::mapTyped(typed, m_separators);
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int length = hasSelectedText() ? int(selectedText().size()) : 0;
+    const QString result = edit_rules::withTyped(text(), start, length, c);
+    if (c.unicode() < 32
+        || !edit_rules::isValidTypedText(result, m_separators, m_decimalPlaces, m_minValue,
+                                         m_maxValue)) {
+        refuse();
+        return;
+    }
+    insert(QString(c));
+}
+
+void TRxCalcEdit::escape()
+{
+    rewriteFromValue();
+    selectAll();
+}
+
+void TRxCalcEdit::keyPressEvent(QKeyEvent* e)
+{
+    platform::guarded([&] {
+        const int key = e->key();
+        const auto mods = e->modifiers();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (mods & Qt::ControlModifier) {
+                // Ctrl+Enter would type a line break, which no amount holds.
+                refuse();
+                e->accept();
+            } else {
+                e->ignore(); // offered to the window, which has no use for it
+            }
+            return;
+        }
+        if (key == Qt::Key_Escape) {
+            escape();
+            e->accept();
+            return;
+        }
+        if (e->matches(QKeySequence::Paste)) {
+            if (!isReadOnly())
+                pasteChecked();
+            e->accept();
+            return;
+        }
+        if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+            if (!isReadOnly())
+                e->matches(QKeySequence::Undo) ? undoEdit() : redoEdit();
+            e->accept();
+            return;
+        }
+        const QString t = e->text();
+        const bool printable = !t.isEmpty() && t.front().unicode() >= 32 && t.front().unicode() != 127
+                               && !(mods & (Qt::ControlModifier | Qt::MetaModifier));
+        if (printable && !isReadOnly()) {
+            for (QChar c : t)
+                typeCharacter(c);
+            e->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    });
+}
+
+void TRxCalcEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    platform::guarded([&] {
+        const QString commit = e->commitString();
+        if (commit.isEmpty() || isReadOnly()) {
+            QLineEdit::inputMethodEvent(e);
+            return;
+        }
+        // The composed text goes through the same check as typed characters.
+        QInputMethodEvent rest(e->preeditString(), e->attributes());
+        QLineEdit::inputMethodEvent(&rest);
+        for (QChar c : commit)
+            typeCharacter(c);
+    });
+}
+
+void TRxCalcEdit::pasteChecked(QClipboard::Mode mode)
+{
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    if (clip.isEmpty() && !hasSelectedText())
+        return;
+    const QString before = text();
+    insert(clip);
+    if (!amount_text::read(text(), m_separators)) {
+        setText(before);
+        selectAll();
+        refuse();
+        return;
+    }
+    Value();
+}
+
+void TRxCalcEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && !isReadOnly()) {
+        platform::guarded([&] {
+            deselect();
+            pasteChecked(QClipboard::Selection);
+        });
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void TRxCalcEdit::dropEvent(QDropEvent* e)
+{
+    platform::guarded([&] {
+        const QString before = text();
+        QLineEdit::dropEvent(e);
+        if (text() != before && !amount_text::read(text(), m_separators)) {
+            setText(before);
+            selectAll();
+            refuse();
+        }
+    });
+}
+
+void TRxCalcEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    platform::guarded([&] {
+        QMenu* menu = createStandardContextMenu();
+        for (QAction* a : menu->actions()) {
+            const QString name = a->objectName();
+            auto rewire = [&](auto slot) {
+                QObject::disconnect(a, &QAction::triggered, this, nullptr);
+                connect(a, &QAction::triggered, this, [this, slot] { platform::guarded([&] { (this->*slot)(); }); });
+            };
+            if (name == u"edit-paste") {
+                rewire(&TRxCalcEdit::pasteFromClipboard);
+            } else if (name == u"edit-undo") {
+                rewire(&TRxCalcEdit::undoEdit);
+                a->setEnabled(!isReadOnly() && m_historyIndex > 0);
+            } else if (name == u"edit-redo") {
+                rewire(&TRxCalcEdit::redoEdit);
+                a->setEnabled(!isReadOnly() && m_historyIndex + 1 < m_history.size());
+            }
+        }
+        menu->exec(e->globalPos());
+        delete menu;
+    });
+}
+
+void TRxCalcEdit::pasteFromClipboard()
+{
+    pasteChecked(QClipboard::Clipboard);
+}
+
+void TRxCalcEdit::resetHistory()
+{
+    m_history = {text()};
+    m_historyIndex = 0;
+}
+
+void TRxCalcEdit::recordHistory()
+{
+    if (m_history.value(m_historyIndex) == text())
+        return;
+    m_history.resize(m_historyIndex + 1);
+    m_history.append(text());
+    m_historyIndex = m_history.size() - 1;
+}
+
+void TRxCalcEdit::restoreHistory(qsizetype index)
+{
+    m_historyIndex = index;
+    m_restoringHistory = true;
+    try {
+        setText(m_history[index]);
+    } catch (...) {
+        m_restoringHistory = false;
+        throw;
+    }
+    m_restoringHistory = false;
+}
+
+void TRxCalcEdit::undoEdit()
+{
+    if (m_historyIndex > 0)
+        restoreHistory(m_historyIndex - 1);
+}
+
+void TRxCalcEdit::redoEdit()
+{
+    if (m_historyIndex + 1 < m_history.size())
+        restoreHistory(m_historyIndex + 1);
+}
+
+void TRxCalcEdit::paintEvent(QPaintEvent* e)
+{
+    if (m_entered) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    r = r.marginsRemoved(textMargins()).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, DisplayText());
+}
+
+void TRxCalcEdit::changeEvent(QEvent* e)
+{
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::LocaleChange)
+        setSeparators(platform::currentSeparators());
+    else if (e->type() == QEvent::FontChange)
+        if (auto* caret = dynamic_cast<CaretStyle*>(style()))
+            caret->setBold(font().bold());
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "amount_field/amount.h"
+#include "platform/locale_separators.h"
+
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QStringList>
+
+// A numeric edit field for an amount of money. While it is not entered it
+// shows its value in the display format; while entered it shows its edit
+// text, checks every typed character and, with FormatOnEditing, groups the
+// integer digits as the user types. A change of the edit text raises OnChange
+// unless the field is rewriting its own text.
+//
+// The field does not convert anything itself and does not know about the
+// other field: the window's OnChange handlers do that.
+class TRxCalcEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int DecimalPlaces READ DecimalPlaces WRITE setDecimalPlaces)
+    Q_PROPERTY(QString DisplayFormat READ DisplayFormat WRITE setDisplayFormat)
+    Q_PROPERTY(bool FormatOnEditing READ FormatOnEditing WRITE setFormatOnEditing)
+    Q_PROPERTY(bool ZeroEmpty READ ZeroEmpty WRITE setZeroEmpty)
+    Q_PROPERTY(bool BeepOnError READ BeepOnError WRITE setBeepOnError)
+    Q_PROPERTY(double MinValue READ MinValue WRITE setMinValue)
+    Q_PROPERTY(double MaxValue READ MaxValue WRITE setMaxValue)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)
+    Q_PROPERTY(int ButtonWidth READ ButtonWidth WRITE setButtonWidth)
+    Q_PROPERTY(QKeySequence ClickKey READ ClickKey WRITE setClickKey)
+    // The font's character height in pixels.
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+
+public:
+    explicit TRxCalcEdit(QWidget* parent = nullptr);
+
+    // Reads the number afresh from the edit text and keeps it as the value; a
+    // text that is not a number gives MinValue. Never raises, never beeps.
+    Amount Value();
+    // Keeps `value` exactly and rewrites the edit text from it.
+    void setValue(Amount value);
+    // The value as last read or written, without reading the text again.
+    Amount storedValue() const { return m_value; }
+
+    // The text shown while the field is not entered.
+    QString DisplayText() const;
+    // Whether the field is entered (set on entering, cleared on leaving).
+    bool isEntered() const { return m_entered; }
+    // Whether this field holds the program's keyboard focus.
+    bool holdsFocus() const { return hasFocus(); }
+
+    platform::Separators separators() const { return m_separators; }
+    void setSeparators(platform::Separators s);
+
+    int DecimalPlaces() const { return m_decimalPlaces; }
+    void setDecimalPlaces(int n) { m_decimalPlaces = qMax(0, n); }
+    QString DisplayFormat() const { return m_displayFormat; }
+    void setDisplayFormat(const QString& f) { m_displayFormat = f; update(); }
+    bool FormatOnEditing() const { return m_formatOnEditing; }
+    void setFormatOnEditing(bool on);
+    bool ZeroEmpty() const { return m_zeroEmpty; }
+    void setZeroEmpty(bool on) { m_zeroEmpty = on; }
+    bool BeepOnError() const { return m_beepOnError; }
+    void setBeepOnError(bool on) { m_beepOnError = on; }
+    double MinValue() const { return double(m_minValue); }
+    void setMinValue(double v) { m_minValue = v; }
+    double MaxValue() const { return double(m_maxValue); }
+    void setMaxValue(double v) { m_maxValue = v; }
+    bool AutoSelect() const { return m_autoSelect; }
+    void setAutoSelect(bool on) { m_autoSelect = on; }
+    int ButtonWidth() const { return m_buttonWidth; }
+    void setButtonWidth(int w);
+    QKeySequence ClickKey() const { return m_clickKey; }
+    void setClickKey(const QKeySequence& k) { m_clickKey = k; }
+    int fontHeight() const { return font().pixelSize(); }
+    void setFontHeight(int pixels);
+
+    // Pastes from the clipboard (or the X11 selection) as the user would; a
+    // result that is not a number is taken back with a beep.
+    void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
+
+signals:
+    void OnChange();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void editTextChanged();
+    void group();
+    void enter(Qt::FocusReason reason);
+    void leave();
+    void rewriteFromValue();
+    void typeCharacter(QChar c);
+    void escape();
+    void refuse();
+    Amount readOr(Amount fallback) const;
+    void pasteFromClipboard();
+    // The field keeps its own undo history of the texts the user made, since
+    // its own rewriting (grouping, normalising) would clear the edit box's.
+    void resetHistory();
+    void recordHistory();
+    void restoreHistory(qsizetype index);
+    void undoEdit();
+    void redoEdit();
+    // Runs `f` with the formatting flag set, so that its text changes raise nothing.
+    template <class F> void formatting(F&& f);
+
+    Amount m_value = 0;
+    bool m_entered = false;
+    bool m_formatting = false;
+    bool m_calculatorOpen = false;
+    bool m_programWrite = false;
+    bool m_restoringHistory = false;
+    QStringList m_history;
+    qsizetype m_historyIndex = 0;
+    platform::Separators m_separators;
+
+    int m_decimalPlaces = 2;
+    QString m_displayFormat = QStringLiteral(",0.##");
+    bool m_formatOnEditing = false;
+    bool m_zeroEmpty = true;
+    bool m_beepOnError = true;
+    Amount m_minValue = 0;
+    Amount m_maxValue = 0;
+    bool m_autoSelect = true;
+    int m_buttonWidth = 20;
+    QKeySequence m_clickKey = QKeySequence(Qt::ALT | Qt::Key_Down);
+};

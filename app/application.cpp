@@ -1,0 +1,29 @@
+#include "application.h"
+
+#include "platform/services.h"
+
+#include <QWidget>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+}
+
+TApplication::~TApplication() = default;
+
+int TApplication::run()
+{
+    if (!m_mainWindow)
+        return 0;
+    m_mainWindow->show();
+    return exec();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        platform::showException(std::current_exception());
+        return false;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+
+// The application object: holds the title, owns the main window and is the
+// last guard against an exception that leaves an event handler, showing it
+// in the error box so that the event loop goes on.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    QString title() const { return applicationDisplayName(); }
+    void setTitle(const QString& title) { setApplicationDisplayName(title); }
+
+    // Creates the main window. If building it fails, `ref` stays empty and the
+    // failure propagates.
+    template <class Form>
+    void createForm(Form*& ref)
+    {
+        ref = nullptr;
+        auto form = std::make_unique<Form>();
+        ref = form.get();
+        m_mainWindow = std::move(form);
+        m_mainWindow->setWindowTitle(title());
+    }
+
+    // Shows the main window and runs the event loop until it closes.
+    int run();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::unique_ptr<QWidget> m_mainWindow;
+};

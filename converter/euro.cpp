@@ -1,0 +1,97 @@
+#include "euro.h"
+
+#include "amount_field/amount.h"
+#include "converter/layout_scaling.h"
+#include "platform/exception.h"
+#include "platform/fonts.h"
+#include "platform/locale_separators.h"
+
+#include <QFontMetrics>
+#include <QScreen>
+
+#include <cmath>
+
+#ifndef TROCALIA_SITE_ADDRESS
+#define TROCALIA_SITE_ADDRESS "trocalia.example.org"
+#endif
+
+const QString SiteAddress = QStringLiteral(TROCALIA_SITE_ADDRESS);
+const QString SiteUrl = QStringLiteral("http://") + SiteAddress;
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    platform::installFontSubstitutes();
+    setupUi(this);
+    Label4->setText(SiteAddress);
+    for (TLabel* label : {Label1, Label2, Label3, Label4})
+        label->loaded();
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    if (QScreen* s = screen())
+        scaleForScreen(qRound(s->logicalDotsPerInchY()));
+    setFixedSize(size());
+    move(0, 0);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setFontHeight(int pixels)
+{
+    QFont f = font();
+    f.setPixelSize(pixels);
+    setFont(f);
+}
+
+void TForm1::scaleForScreen(int dpi)
+{
+    using namespace layout_scaling;
+    if (dpi == kDesignDpi || dpi <= 0)
+        return;
+    setFontHeight(fontHeightAt(fontHeight(), dpi));
+    const Ratio r = layoutRatio(QFontMetrics(font()).height());
+    if (r.isIdentity())
+        return;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        w->setGeometry(r(g.x()), r(g.y()), r(g.width()), r(g.height()));
+        if (w->font().pixelSize() > 0) {
+            QFont f = w->font();
+            f.setPixelSize(r(f.pixelSize()));
+            w->setFont(f);
+        }
+    }
+    resize(r(width()), r(height()));
+}
+
+void TForm1::RxCalcEdit1Change()
+{
+    if (!RxCalcEdit1->holdsFocus())
+        return;
+    const Amount p = RxCalcEdit1->Value();
+    RxCalcEdit2->setValue(p / PesetasPerEuro);
+}
+
+void TForm1::RxCalcEdit2Change()
+{
+    if (!RxCalcEdit2->holdsFocus())
+        return;
+    const Amount e = RxCalcEdit2->Value();
+    const Amount p = e * PesetasPerEuro;
+    if (std::isinf(p))
+        throw platform::Exception(QStringLiteral("Desbordamiento de punto flotante"));
+    RxCalcEdit1->setValue(p);
+}
+
+void TForm1::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LocaleChange) {
+        const auto s = platform::currentSeparators();
+        RxCalcEdit1->setSeparators(s);
+        RxCalcEdit2->setSeparators(s);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui_euro.h"
+
+#include <QWidget>
+
+// The site named by the courtesy link.
+extern const QString SiteAddress;
+extern const QString SiteUrl;
+
+// The converter window: two amount fields kept in step at PesetasPerEuro.
+// Whichever field holds the keyboard focus drives the other; a field written
+// by the other's handler does not hold the focus, so it drives nothing back.
+class TForm1 : public QWidget, public Ui_TForm1 {
+    Q_OBJECT
+    // The window font's character height in pixels.
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    int fontHeight() const { return font().pixelSize(); }
+    void setFontHeight(int pixels);
+
+public slots:
+    void RxCalcEdit1Change();
+    void RxCalcEdit2Change();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void scaleForScreen(int dpi);
+};
+
+// The one converter window, created by the application object.
+extern TForm1* Form1;

@@ -1,0 +1,12 @@
+#include "exception.h"
+
+namespace platform {
+
+QString errorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#include "locale_separators.h"
+
+#include <QLocale>
+
+namespace platform {
+
+Separators separatorsFrom(const QString& decimal, const QString& thousands)
+{
+    Separators s;
+    if (decimal.size() == 1)
+        s.decimal = decimal.front();
+    if (thousands.size() == 1)
+        s.thousands = thousands.front();
+    return s;
+}
+
+Separators separatorsOf(const QLocale& locale)
+{
+    return separatorsFrom(locale.decimalPoint(), locale.groupSeparator());
+}
+
+Separators currentSeparators()
+{
+    return separatorsOf(QLocale());
+}
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class QLocale;
+
+namespace platform {
+
+// The two characters with which amounts are written and read.
+struct Separators {
+    QChar decimal = u'.';
+    QChar thousands = u',';
+
+    friend bool operator==(const Separators&, const Separators&) = default;
+};
+
+// A locale's own separator is used only when it is exactly one character;
+// otherwise "." stands in for the decimal and "," for the thousands separator.
+Separators separatorsFrom(const QString& decimal, const QString& thousands);
+
+Separators separatorsOf(const QLocale& locale);
+
+// The separators of the user's current default locale (QLocale()).
+Separators currentSeparators();
+
+} // namespace platform

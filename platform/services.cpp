@@ -1,0 +1,74 @@
+#include "services.h"
+
+#include "exception.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+class QtErrorBox final : public ErrorBox {
+public:
+    void show(const QString& caption, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    }
+};
+
+class QtBeeper final : public Beeper {
+public:
+    void beep() override { QApplication::beep(); }
+};
+
+Services& current()
+{
+    static QtErrorBox errorBox;
+    static QtBeeper beeper;
+    static Services s{&errorBox, &beeper};
+    return s;
+}
+
+QString messageOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+} // namespace
+
+const Services& services() { return current(); }
+
+void setServices(const Services& s)
+{
+    Services& c = current();
+    if (s.errorBox)
+        c.errorBox = s.errorBox;
+    if (s.beeper)
+        c.beeper = s.beeper;
+}
+
+void showException(std::exception_ptr error) noexcept
+{
+    try {
+        // A drag or a pressed button must not keep the mouse while the box is up.
+        if (QWidget* grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        current().errorBox->show(QGuiApplication::applicationDisplayName(),
+                                 errorBoxText(messageOf(error)));
+    } catch (...) {
+        // Showing the error failed as well; there is nobody left to tell.
+    }
+}
+
+} // namespace platform

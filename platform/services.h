@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+// Everything by which the program reaches outside itself (the error box, the
+// beep, later the URL opener) goes through these small interfaces, so that
+// tests can put recording fakes in their place.
+namespace platform {
+
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    // Shows `text` modally with the error icon and one OK button.
+    virtual void show(const QString& caption, const QString& text) = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+struct Services {
+    ErrorBox* errorBox = nullptr;
+    Beeper* beeper = nullptr;
+};
+
+// The services in use. Until the application object installs others, these
+// are the real ones.
+const Services& services();
+void setServices(const Services& s);
+
+// Installs `s` for its own lifetime and puts the previous services back after.
+class ScopedServices {
+public:
+    explicit ScopedServices(const Services& s) : m_previous(services()) { setServices(s); }
+    ~ScopedServices() { setServices(m_previous); }
+    ScopedServices(const ScopedServices&) = delete;
+    ScopedServices& operator=(const ScopedServices&) = delete;
+
+private:
+    Services m_previous;
+};
+
+inline void beep() { services().beeper->beep(); }
+
+// Shows an exception that left an event handler in the error box, with the
+// application's title as caption. Never throws.
+void showException(std::exception_ptr error) noexcept;
+
+// Runs an event handler so that no exception it raises unwinds into Qt:
+// whatever leaves it is shown in the error box and the event loop goes on.
+template <class F>
+void guarded(F&& handler) noexcept
+{
+    try {
+        std::forward<F>(handler)();
+    } catch (...) {
+        showException(std::current_exception());
+    }
+}
+
+} // namespace platform
