@@ -1,0 +1,1 @@
+#include "support/form_fixture.h"

@@ -1,0 +1,209 @@
+#include "support/form_fixture.h"
+
+#include "amount_field/number_text.h"
+
+#include <QSignalSpy>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string digits(Amount v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.30Lf", v);
+    return buf;
+}
+
+} // namespace
+
+using ConverterWindow = FormTest;
+
+TEST_F(ConverterWindow, LayoutAsDesigned)
+{
+    EXPECT_EQ(form->windowTitle(), "Trocalia");
+    EXPECT_EQ(form->size(), QSize(264, 111));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()); // fixed size
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    const auto flags = form->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+
+    EXPECT_EQ(form->Bevel1->geometry(), QRect(8, 8, 249, 73));
+    EXPECT_EQ(pesetas->geometry(), QRect(16, 16, 153, 25));
+    EXPECT_EQ(euros->geometry(), QRect(16, 48, 153, 25));
+    EXPECT_EQ(form->Label1->text(), "PESETAS");
+    EXPECT_EQ(form->Label2->text(), "EUROS");
+    EXPECT_EQ(form->Label3->text(), QString::fromUtf8("Por cortesía de: "));
+    EXPECT_EQ(form->Label4->text(), SiteAddress);
+    EXPECT_EQ(SiteUrl, "http://" + SiteAddress);
+
+    // Labels take the size of their text; the link keeps its right edge at 258.
+    for (TLabel* l : {form->Label1, form->Label2, form->Label3, form->Label4}) {
+        const QFontMetrics fm(l->font());
+        EXPECT_EQ(l->size(), QSize(fm.horizontalAdvance(l->text()), fm.height())) << l->text().toStdString();
+        EXPECT_TRUE(l->font().bold());
+        EXPECT_EQ(l->font().pixelSize(), 13);
+    }
+    EXPECT_EQ(form->Label1->pos(), QPoint(176, 18));
+    EXPECT_EQ(form->Label3->pos(), QPoint(8, 88));
+    EXPECT_EQ(form->Label4->x() + form->Label4->width(), 258);
+    EXPECT_TRUE(form->Label4->font().underline());
+    EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(form->Label4->cursor().shape(), Qt::PointingHandCursor);
+
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    for (TRxCalcEdit* f : {pesetas, euros}) {
+        EXPECT_TRUE(f->font().bold());
+        EXPECT_EQ(f->font().pixelSize(), 13);
+    }
+}
+
+TEST_F(ConverterWindow, FieldSettings)
+{
+    EXPECT_EQ(pesetas->DecimalPlaces(), 0);
+    EXPECT_EQ(pesetas->DisplayFormat(), ",0");
+    EXPECT_TRUE(pesetas->FormatOnEditing());
+    EXPECT_EQ(euros->DecimalPlaces(), 2);
+    EXPECT_EQ(euros->DisplayFormat(), ",0.00");
+    EXPECT_FALSE(euros->FormatOnEditing());
+    for (TRxCalcEdit* f : {pesetas, euros}) {
+        EXPECT_TRUE(f->ZeroEmpty());
+        EXPECT_TRUE(f->BeepOnError());
+        EXPECT_TRUE(f->AutoSelect());
+        EXPECT_EQ(f->MinValue(), 0.0);
+        EXPECT_EQ(f->MaxValue(), 0.0);
+        EXPECT_EQ(f->ButtonWidth(), 20);
+        EXPECT_EQ(f->ClickKey(), QKeySequence(Qt::ALT | Qt::Key_Down));
+    }
+}
+
+TEST_F(ConverterWindow, PesetaFieldTakesTheFocusFirstAndTabGoesToEuros)
+{
+    EXPECT_EQ(QApplication::focusWidget(), pesetas);
+    EXPECT_TRUE(pesetas->isEntered());
+    EXPECT_EQ(pesetas->text(), "");
+    EXPECT_EQ(euros->DisplayText(), "0,00");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pesetas);
+}
+
+TEST_F(ConverterWindow, TypingPesetasConvertsOnEveryKeystroke)
+{
+    QSignalSpy pesetaChanges(pesetas, &TRxCalcEdit::OnChange);
+    QSignalSpy euroChanges(euros, &TRxCalcEdit::OnChange);
+    type("1000");
+    EXPECT_EQ(pesetaChanges.count(), 4);
+    EXPECT_EQ(euroChanges.count(), 4); // each write raised the euro field's event, which did nothing
+    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(pesetas->cursorPosition(), 5);
+    EXPECT_EQ(euros->DisplayText(), "6,01");
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(pesetas->storedValue(), 1000.0L);
+}
+
+TEST_F(ConverterWindow, WorkedExamples)
+{
+    struct Case {
+        bool intoPesetas;
+        const char* typed;
+        const char* shownInTypedField;
+        const char* writtenDigits;
+        const char* otherDisplay;
+        const char* otherEdit;
+    } cases[] = {
+        {true, "1", "1", "0.006010121043837822894003", "0,01", "0,01"},
+        {true, "100", "100", "0.6010121043837822893884", "0,60", "0,6"},
+        {true, "1000", "1.000", "6.010121043837822894101", "6,01", "6,01"},
+        {true, "1000000", "1.000.000", "6010.121043837822893962", "6.010,12", "6010,12"},
+        {true, "-1", "-1", "-0.006010121043837822894003", "-0,01", "-0,01"},
+        {false, "6,01", "6,01", "999.9798600000000000087", "1.000", "1000"},
+        {false, "1", "1", "166.3859999999999999958", "166", "166"},
+        {false, "0,03", "0,03", "4.991579999999999999599", "5", "5"},
+        {false, "1000", "1000", "166386.000000000000000000", "166.386", "166386"},
+        {false, "1E3", "1E3", "166386.000000000000000000", "166.386", "166386"},
+        {false, ",5", ",5", "83.19299999999999999", "83", "83"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        open("es_ES");
+        TRxCalcEdit* typedInto = c.intoPesetas ? pesetas : euros;
+        TRxCalcEdit* other = c.intoPesetas ? euros : pesetas;
+        typedInto->setFocus(Qt::TabFocusReason);
+        type(c.typed);
+        EXPECT_EQ(typedInto->text(), c.shownInTypedField);
+        EXPECT_EQ(digits(other->storedValue()).substr(0, std::strlen(c.writtenDigits)), c.writtenDigits);
+        EXPECT_EQ(other->DisplayText(), c.otherDisplay);
+        EXPECT_EQ(other->text(), c.otherEdit);
+    }
+}
+
+TEST_F(ConverterWindow, EnglishSeparators)
+{
+    open("en_US");
+    type("1000");
+    EXPECT_EQ(pesetas->text(), "1,000");
+    EXPECT_EQ(euros->DisplayText(), "6.01");
+}
+
+TEST_F(ConverterWindow, WritingTheOtherFieldNeverConvertsBack)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    QSignalSpy euroChanges(euros, &TRxCalcEdit::OnChange);
+    type("6,01");
+    EXPECT_EQ(euroChanges.count(), 4);
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(pesetas->text(), "1000");
+    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+    EXPECT_EQ(pesetas->storedValue(), 6.01L * PesetasPerEuro);
+}
+
+TEST_F(ConverterWindow, LoneMinusAndClearedFieldReadAsZero)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("-");
+    EXPECT_EQ(pesetas->DisplayText(), "0");
+    type("5");
+    EXPECT_EQ(pesetas->DisplayText(), "-832");
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(euros->text(), "");
+    EXPECT_EQ(pesetas->DisplayText(), "0");
+}
+
+TEST_F(ConverterWindow, EuroOverflowShowsTheErrorAndKeepsPesetas)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("8E492");
+    const Amount before = pesetas->storedValue();
+    const QString beforeText = pesetas->text();
+    type("9");
+    EXPECT_EQ(euros->text(), "8E4929");
+    ASSERT_EQ(fakes.errorBox.shown.size(), 1);
+    EXPECT_EQ(fakes.errorBox.shown[0].text, "Desbordamiento de punto flotante.");
+    EXPECT_EQ(fakes.errorBox.shown[0].caption, "Trocalia");
+    EXPECT_EQ(pesetas->storedValue(), before);
+    EXPECT_EQ(pesetas->text(), beforeText);
+
+    // The window goes on taking input after the error.
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(pesetas->storedValue(), *amount_text::read(u"8E492", euros->separators()) * PesetasPerEuro);
+    EXPECT_EQ(fakes.errorBox.shown.size(), 1);
+}
+
+TEST_F(ConverterWindow, LocaleChangeIsFollowed)
+{
+    type("1000");
+    EXPECT_EQ(euros->DisplayText(), "6,01");
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form.get(), &change);
+    EXPECT_EQ(euros->DisplayText(), "6.01");
+    EXPECT_EQ(euros->separators().decimal, u'.');
+    EXPECT_EQ(pesetas->separators().thousands, u',');
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QStringList>
+
+// Recording stand-ins for what leaves the process.
+struct FakeErrorBox : platform::ErrorBox {
+    struct Shown {
+        QString caption;
+        QString text;
+    };
+    QList<Shown> shown;
+    void show(const QString& caption, const QString& text) override { shown.append({caption, text}); }
+    QStringList texts() const
+    {
+        QStringList r;
+        for (const auto& s : shown)
+            r << s.text;
+        return r;
+    }
+};
+
+struct FakeBeeper : platform::Beeper {
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
+
+// Installs recording fakes for the lifetime of a test.
+struct FakeServices {
+    FakeErrorBox errorBox;
+    FakeBeeper beeper;
+    platform::ScopedServices scope{platform::Services{&errorBox, &beeper}};
+};

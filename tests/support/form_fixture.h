@@ -1,0 +1,53 @@
+#pragma once
+
+#include "converter/euro.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A shown and active converter window in a chosen locale, with recording fakes
+// in place of the error box and the beep.
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override { open("es_ES"); }
+
+    void TearDown() override
+    {
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void open(const char* locale)
+    {
+        form.reset();
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        pesetas = form->RxCalcEdit1;
+        euros = form->RxCalcEdit2;
+    }
+
+    // Types into whichever control has the keyboard focus, as a person would.
+    static void type(const QString& keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    }
+
+    FakeServices fakes;
+    std::unique_ptr<TForm1> form;
+    TRxCalcEdit* pesetas = nullptr;
+    TRxCalcEdit* euros = nullptr;
+};
