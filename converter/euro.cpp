@@ -33,7 +33,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     if (QScreen* s = screen())
         scaleForScreen(qRound(s->logicalDotsPerInchY()));
-    setFixedSize(size());
     move(0, 0);
 }
 
@@ -49,6 +48,7 @@ void TForm1::setFontHeight(int pixels)
 void TForm1::scaleForScreen(int dpi)
 {
     using namespace layout_scaling;
+    setFixedSize(size());
     if (dpi == kDesignDpi || dpi <= 0)
         return;
     setFontHeight(fontHeightAt(fontHeight(), dpi));
@@ -64,7 +64,7 @@ void TForm1::scaleForScreen(int dpi)
             w->setFont(f);
         }
     }
-    resize(r(width()), r(height()));
+    setFixedSize(r(width()), r(height()));
 }
 
 void TForm1::RxCalcEdit1Change()

@@ -23,15 +23,16 @@ public:
     int fontHeight() const { return font().pixelSize(); }
     void setFontHeight(int pixels);
 
+    // Scales the designed layout for a screen of `dpi` dots per inch; done
+    // once when the window is created.
+    void scaleForScreen(int dpi);
+
 public slots:
     void RxCalcEdit1Change();
     void RxCalcEdit2Change();
 
 protected:
     void changeEvent(QEvent* e) override;
-
-private:
-    void scaleForScreen(int dpi);
 };
 
 // The one converter window, created by the application object.

@@ -1,1 +1,345 @@
 #include "support/form_fixture.h"
+
+#include "amount_field/number_text.h"
+
+#include <QClipboard>
+#include <QStyle>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <vector>
+
+using AmountField = FormTest;
+
+namespace {
+
+struct Step {
+    const char* keys;
+    const char16_t* text;
+    int caret;
+};
+
+} // namespace
+
+TEST_F(AmountField, GroupsWhileTypingWithTheCaretAtTheEnd)
+{
+    const std::vector<Step> steps = {
+        {"1", u"1", 1}, {"0", u"10", 2}, {"0", u"100", 3}, {"0", u"1.000", 5},
+        {"0", u"10.000", 6}, {"00", u"1.000.000", 9},
+    };
+    for (const auto& s : steps) {
+        type(s.keys);
+        EXPECT_EQ(pesetas->text(), QString::fromUtf16(s.text));
+        EXPECT_EQ(pesetas->cursorPosition(), s.caret) << pesetas->text().toStdString();
+    }
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+}
+
+TEST_F(AmountField, GroupsInTheMiddleAndAfterBackspaceOverASeparator)
+{
+    type("1000");
+    // Backspace over the "." leaves "1000", grouped back with the caret after the ".".
+    pesetas->setCursorPosition(2);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(pesetas->cursorPosition(), 2);
+    // A digit typed after the first one moves the caret past the new separator.
+    pesetas->setCursorPosition(1);
+    type("5");
+    EXPECT_EQ(pesetas->text(), "15.000");
+    EXPECT_EQ(pesetas->cursorPosition(), 2);
+}
+
+TEST_F(AmountField, GroupsWithTheFrenchNarrowNoBreakSpace)
+{
+    open("fr_FR");
+    type("1000.5");
+    EXPECT_EQ(pesetas->text(), QString::fromUtf16(u"1\u202F000,")); // "." types ",", "5" refused
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+    EXPECT_EQ(euros->DisplayText(), "6,01");
+}
+
+TEST_F(AmountField, RefusedCharactersBeepAndChangeNothing)
+{
+    struct Case {
+        bool euroField;
+        const char* before;   // typed first, all accepted
+        const char* refused;  // each of these beeps
+    } cases[] = {
+        {true, "6,01", "1"},      // a third decimal
+        {false, "12,", "5"},      // a digit after the separator in the peseta field
+        {true, "", "+"},          // a lone plus
+        {true, "", "a"},
+        {true, "5", " 5"},        // a blank inside... then "5" after it is refused too
+        {true, "1E", "E"},
+        {true, "5", "-"},         // a minus after digits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.refused);
+        open("es_ES");
+        TRxCalcEdit* field = c.euroField ? euros : pesetas;
+        field->setFocus(Qt::TabFocusReason);
+        fakes.beeper.beeps = 0;
+        type(c.before);
+        ASSERT_EQ(fakes.beeper.beeps, 0);
+        const QString text = field->text();
+        QSignalSpy changes(field, &TRxCalcEdit::OnChange);
+        const char* k = c.refused;
+        const bool blankFirst = k[0] == ' ';
+        if (blankFirst) {
+            type(" "); // a blank at the end is accepted
+            ++k;
+            EXPECT_EQ(fakes.beeper.beeps, 0);
+        }
+        const int beepsBefore = fakes.beeper.beeps;
+        type(k);
+        EXPECT_EQ(fakes.beeper.beeps, beepsBefore + int(strlen(k)));
+        if (!blankFirst) {
+            EXPECT_EQ(field->text(), text);
+            EXPECT_EQ(changes.count(), 0);
+        }
+    }
+}
+
+TEST_F(AmountField, SignsAndExponents)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("5");
+    key(Qt::Key_Home);
+    type("+");
+    EXPECT_EQ(euros->text(), "+5");
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+    key(Qt::Key_End);
+    type("E-1");
+    EXPECT_EQ(euros->text(), "+5E-1");
+    EXPECT_EQ(pesetas->DisplayText(), "83");
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+}
+
+TEST_F(AmountField, EnterAndCtrlEnter)
+{
+    type("12");
+    key(Qt::Key_Return);
+    key(Qt::Key_Enter);
+    EXPECT_EQ(pesetas->text(), "12");
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+    // Ctrl+Enter would type a line break: refused like any other bad character.
+    key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "12");
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+}
+
+TEST_F(AmountField, TabLeavesWithoutConvertingAndSelectsTheNextField)
+{
+    type("1000");
+    QSignalSpy pesetaChanges(pesetas, &TRxCalcEdit::OnChange);
+    QSignalSpy euroChanges(euros, &TRxCalcEdit::OnChange);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(pesetaChanges.count(), 0);
+    EXPECT_EQ(euroChanges.count(), 0);
+    EXPECT_FALSE(pesetas->isEntered());
+    EXPECT_EQ(pesetas->cursorPosition(), 0);
+    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+    EXPECT_TRUE(euros->isEntered());
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->selectedText(), "6,01");
+    type("1");
+    EXPECT_EQ(pesetas->DisplayText(), "166");
+}
+
+TEST_F(AmountField, EnteringAndLeavingNormaliseWithoutConverting)
+{
+    type("100");
+    EXPECT_EQ(euros->DisplayText(), "0,60");
+    QSignalSpy euroChanges(euros, &TRxCalcEdit::OnChange);
+    QSignalSpy pesetaChanges(pesetas, &TRxCalcEdit::OnChange);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(euros->text(), "0,6");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(euros->DisplayText(), "0,60");
+    EXPECT_EQ(euroChanges.count(), 0);
+    EXPECT_EQ(pesetaChanges.count(), 0);
+    EXPECT_EQ(pesetas->storedValue(), 100.0L);
+}
+
+TEST_F(AmountField, LeavingTheEuroFieldRoundsTheWrittenPesetas)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("6,01");
+    EXPECT_EQ(pesetas->storedValue(), 6.01L * PesetasPerEuro);
+    key(Qt::Key_Tab); // into pesetas: shows 1.000
+    EXPECT_EQ(pesetas->text(), "1.000");
+    key(Qt::Key_Tab); // out again: exactly 1000, euros untouched
+    EXPECT_EQ(pesetas->storedValue(), 1000.0L);
+    EXPECT_EQ(euros->text(), "6,01");
+}
+
+TEST_F(AmountField, EscRewritesFromTheValueAndSelectsAll)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("6,10");
+    QSignalSpy changes(euros, &TRxCalcEdit::OnChange);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(euros->text(), "6,1");
+    EXPECT_EQ(euros->selectedText(), "6,1");
+    EXPECT_EQ(changes.count(), 1);
+    key(Qt::Key_Escape); // nothing left to normalise: no change event
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(AmountField, DeletingIntoANonNumberThenEscOrLeaving)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("1E5");
+    EXPECT_EQ(pesetas->DisplayText(), "16.638.600");
+    key(Qt::Key_Home);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(euros->text(), "E5");
+    EXPECT_EQ(pesetas->DisplayText(), "0");
+
+    // Leaving now is an error: the box, the focus back, the text selected.
+    const Amount pesetasBefore = pesetas->storedValue();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(fakes.errorBox.texts(),
+              QStringList{QString::fromUtf8("'E5' no es un valor punto flotante válido.")});
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    EXPECT_TRUE(euros->isEntered());
+    EXPECT_EQ(euros->selectedText(), "E5");
+    EXPECT_EQ(pesetas->storedValue(), pesetasBefore);
+    EXPECT_FALSE(pesetas->isEntered());
+
+    // Esc mends it: the value read last was 0, so the text empties.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(euros->text(), "");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pesetas);
+    EXPECT_EQ(euros->DisplayText(), "0,00");
+    EXPECT_EQ(fakes.errorBox.shown.size(), 1);
+}
+
+TEST_F(AmountField, PastingANonNumberPutsTheOldTextBack)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("6,01");
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QSignalSpy pesetaChanges(pesetas, &TRxCalcEdit::OnChange);
+    euros->setCursorPosition(4);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->selectedText(), "6,01");
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+    EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+    EXPECT_EQ(pesetas->storedValue(), 6.01L * PesetasPerEuro);
+    EXPECT_GE(pesetaChanges.count(), 1); // converted again from the restored text
+
+    // Shift+Insert pastes too; a number stays, even with more decimals.
+    QApplication::clipboard()->setText(QStringLiteral("1,2345"));
+    euros->selectAll();
+    key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(euros->text(), "1,2345");
+    EXPECT_EQ(euros->storedValue(), *amount_text::read(u"1,2345", euros->separators()));
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+}
+
+TEST_F(AmountField, PastingIntoThePesetaFieldGroups)
+{
+    QApplication::clipboard()->setText(QStringLiteral("1234567"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "1.234.567");
+    EXPECT_EQ(euros->text(), "7419,9");
+}
+
+TEST_F(AmountField, ClearedFieldShowsZeroOnceLeft)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("12");
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(pesetas->DisplayText(), "0");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(euros->DisplayText(), "0,00");
+    EXPECT_EQ(euros->text(), "");
+}
+
+TEST_F(AmountField, HugePesetaAmountInGeneralNotation)
+{
+    type("1E20");
+    EXPECT_EQ(pesetas->text(), "1E20");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(pesetas->DisplayText(), "1E20");
+    // 18 significant digits leave no decimals.
+    EXPECT_EQ(euros->text(), "601012104383782289");
+}
+
+TEST_F(AmountField, ValueWrittenWhileNotEnteredIsShownAsDisplayText)
+{
+    EXPECT_FALSE(euros->isEntered());
+    euros->setValue(1234567.5L);
+    EXPECT_EQ(euros->text(), "1234567,5");
+    EXPECT_EQ(euros->DisplayText(), "1.234.567,50");
+    // What is painted is the display text.
+    const QImage shot = euros->grab().toImage();
+    euros->setValue(0);
+    EXPECT_NE(euros->grab().toImage(), shot);
+}
+
+TEST_F(AmountField, MouseClickEntersWithoutSelectingAll)
+{
+    type("5");
+    euros->setValue(1234.5L);
+    QTest::mouseClick(euros, Qt::LeftButton, {}, QPoint(1, euros->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    EXPECT_TRUE(euros->isEntered());
+    EXPECT_EQ(euros->text(), "1234,5");
+    EXPECT_FALSE(euros->hasSelectedText());
+    EXPECT_EQ(euros->cursorPosition(), 0);
+}
+
+TEST_F(AmountField, AnotherWindowTakingTheFocusDoesNotLeaveTheField)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("1,0");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(euros->isEntered());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    EXPECT_EQ(euros->text(), "1,0"); // not rewritten
+    EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+}
+
+TEST_F(AmountField, UndoAndRedoWalkTheTextsTheUserMade)
+{
+    type("1234");
+    EXPECT_EQ(pesetas->text(), "1.234");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "123");
+    EXPECT_EQ(euros->text(), "0,74");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "12");
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pesetas->text(), "123");
+    EXPECT_EQ(euros->text(), "0,74");
+}
+
+TEST_F(AmountField, CaretIsTwoPixelsInTheBoldFont)
+{
+    EXPECT_EQ(pesetas->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, pesetas), 2);
+    QFont f = pesetas->font();
+    f.setBold(false);
+    pesetas->setFont(f);
+    EXPECT_EQ(pesetas->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, pesetas), 1);
+}
+
+TEST_F(AmountField, AlignmentAndTextArea)
+{
+    EXPECT_TRUE(pesetas->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(euros->alignment() & Qt::AlignLeft);
+    EXPECT_EQ(pesetas->textMargins().right(), 20);
+    EXPECT_EQ(euros->textMargins().right(), 20);
+}
+

@@ -1,6 +1,7 @@
 #include "support/form_fixture.h"
 
 #include "amount_field/number_text.h"
+#include "converter/layout_scaling.h"
 
 #include <QSignalSpy>
 
@@ -206,4 +207,30 @@ TEST_F(ConverterWindow, LocaleChangeIsFollowed)
     EXPECT_EQ(euros->DisplayText(), "6.01");
     EXPECT_EQ(euros->separators().decimal, u'.');
     EXPECT_EQ(pesetas->separators().thousands, u',');
+}
+
+TEST_F(ConverterWindow, LayoutScalesOnADenserScreen)
+{
+    TForm1 scaled;
+    scaled.scaleForScreen(120);
+    // The window font becomes 14 pixels; its text height sets the ratio to 13.
+    EXPECT_EQ(scaled.fontHeight(), 14);
+    const int textHeight = QFontMetrics(scaled.font()).height();
+    ASSERT_NE(textHeight, 13);
+    const auto r = [&](int v) { return layout_scaling::mulDiv(v, textHeight, 13); };
+    EXPECT_EQ(scaled.size(), QSize(r(264), r(111)));
+    EXPECT_EQ(scaled.minimumSize(), scaled.maximumSize());
+    EXPECT_EQ(scaled.Bevel1->geometry(), QRect(r(8), r(8), r(249), r(73)));
+    EXPECT_EQ(scaled.RxCalcEdit1->geometry(), QRect(r(16), r(16), r(153), r(25)));
+    EXPECT_EQ(scaled.RxCalcEdit2->geometry(), QRect(r(16), r(48), r(153), r(25)));
+    EXPECT_EQ(scaled.RxCalcEdit1->fontHeight(), r(13));
+    EXPECT_EQ(scaled.Label1->pos(), QPoint(r(176), r(18)));
+    EXPECT_NEAR(scaled.Label4->x() + scaled.Label4->width(), r(258), 1);
+    // Nothing leaves the window.
+    for (QWidget* w : scaled.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(scaled.rect().contains(w->geometry())) << w->objectName().toStdString();
+
+    TForm1 designed;
+    designed.scaleForScreen(96);
+    EXPECT_EQ(designed.size(), QSize(264, 111));
 }
