@@ -1,11 +1,13 @@
 #include "rx_calc_edit.h"
 
+#include "amount_field/calculator_popup.h"
 #include "amount_field/edit_rules.h"
 #include "amount_field/number_text.h"
 #include "platform/exception.h"
 #include "platform/services.h"
 
 #include <QAction>
+#include <cmath>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -16,6 +18,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QToolButton>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 
@@ -39,6 +44,23 @@ public:
 private:
     bool m_bold = false;
 };
+
+// The button's picture: a small pocket calculator, in the button text colour.
+QIcon calculatorIcon(const QPalette& palette)
+{
+    QPixmap pm(12, 14);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QColor ink = palette.color(QPalette::ButtonText);
+    p.setPen(ink);
+    p.drawRect(0, 0, 11, 13);
+    p.fillRect(2, 2, 8, 3, ink);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.fillRect(2 + col * 3, 7 + row * 2, 2, 1, ink);
+    p.end();
+    return QIcon(pm);
+}
 
 } // namespace
 
@@ -66,6 +88,24 @@ TRxCalcEdit::TRxCalcEdit(QWidget* parent)
     setFormatOnEditing(m_formatOnEditing);
     setButtonWidth(m_buttonWidth);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+
+    m_button = new QToolButton(this);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setCursor(Qt::ArrowCursor);
+    m_button->setIcon(calculatorIcon(palette()));
+    m_button->setIconSize(QSize(12, 14));
+    // Pressing the button enters the field; releasing it opens (or accepts).
+    connect(m_button, &QToolButton::pressed, this,
+            [this] { platform::guarded([this] { setFocus(Qt::OtherFocusReason); }); });
+    connect(m_button, &QToolButton::clicked, this, [this] {
+        platform::guarded([this] {
+            if (m_calculatorOpen)
+                closeCalculator(true);
+            else if (hasFocus())
+                openCalculator();
+        });
+    });
+    placeButton();
     connect(this, &QLineEdit::textChanged, this,
             [this] { platform::guarded([this] { editTextChanged(); }); });
     resetHistory();
@@ -87,6 +127,154 @@ void TRxCalcEdit::setButtonWidth(int w)
 {
     m_buttonWidth = qMax(0, w);
     setTextMargins(0, 0, m_buttonWidth, 0);
+    placeButton();
+}
+
+void TRxCalcEdit::placeButton()
+{
+    if (!m_button)
+        return;
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
+    m_button->setGeometry(width() - frame - m_buttonWidth, frame, m_buttonWidth, height() - 2 * frame);
+    m_button->setVisible(m_buttonWidth > 0);
+}
+
+void TRxCalcEdit::resizeEvent(QResizeEvent* e)
+{
+    QLineEdit::resizeEvent(e);
+    placeButton();
+}
+
+void TRxCalcEdit::openCalculator()
+{
+    if (isReadOnly() || m_calculatorOpen || m_buttonWidth <= 0)
+        return;
+    const auto start = amount_text::read(text(), m_separators);
+    const double number = start && std::isfinite(double(*start)) ? double(*start) : 0.0;
+    m_engine = CalculatorEngine(m_separators.decimal);
+    m_engine.start(number);
+    setFocus(Qt::OtherFocusReason);
+
+    if (!m_popup) {
+        m_popup = new CalculatorPopup(this);
+        connect(m_popup, &CalculatorPopup::keyClicked, this,
+                [this](QChar key) { platform::guarded([this, key] { calculatorKey(key); }); });
+    }
+    m_popup->setDecimal(m_separators.decimal);
+    const QRect field(mapToGlobal(QPoint(0, 0)), size());
+    const QRect screenRect = screen() ? screen()->geometry() : QRect(field.topLeft(), QSize(1 << 16, 1 << 16));
+    m_popup->setGeometry(dropDownGeometry(field, m_popup->sizeHint(), screenRect));
+    m_popup->show();
+
+    m_calculatorOpen = true;
+    setReadOnly(true);
+    qApp->installEventFilter(this);
+    update();
+}
+
+void TRxCalcEdit::closeCalculator(bool accept)
+{
+    closeCalculator(accept, true);
+}
+
+void TRxCalcEdit::closeCalculator(bool accept, bool refocus)
+{
+    if (!m_calculatorOpen)
+        return;
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    const double number = m_engine.number();
+    if (m_engine.inError())
+        refuse();
+    m_popup->hide();
+    qApp->removeEventFilter(this);
+    // A field losing the focus lets it go; otherwise it keeps or takes it back.
+    if (refocus && !hasFocus() && isEnabled() && isVisible())
+        setFocus(Qt::OtherFocusReason);
+    setReadOnly(false);
+    update();
+
+    if (accept && !isReadOnly()) {
+        const QString result = CalculatorEngine::text(number, m_separators.decimal);
+        if (result != text()) {
+            setText(result); // grouped, but no OnChange while the calculator counts as open
+            m_calculatorOpen = false;
+            emit OnChange();
+        }
+        if (hasFocus())
+            selectAll();
+    }
+    m_calculatorOpen = false;
+}
+
+void TRxCalcEdit::calculatorKey(QChar key)
+{
+    if (!m_calculatorOpen)
+        return;
+    const auto outcome = m_engine.press(key);
+    if (outcome.beep)
+        refuse();
+    update();
+    if (outcome.accept)
+        closeCalculator(true);
+}
+
+// Keys while the calculator is open. Returns whether the key was used.
+bool TRxCalcEdit::calculatorKeyPress(QKeyEvent* e)
+{
+    if (QKeySequence(e->keyCombination()) == m_clickKey) {
+        closeCalculator(true);
+        return true;
+    }
+    QChar key;
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        closeCalculator(false);
+        return true;
+    case Qt::Key_Backspace: key = u'\b'; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = u'\r'; break;
+    default:
+        if (e->text().size() == 1)
+            key = e->text().front().toUpper();
+        break;
+    }
+    if (key.isNull() || !CalculatorEngine::isCalculatorKey(key, m_separators.decimal))
+        return false;
+    calculatorKey(key);
+    return true;
+}
+
+bool TRxCalcEdit::eventFilter(QObject* watched, QEvent* e)
+{
+    if (!m_calculatorOpen)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w)
+        return false;
+    bool cancel = false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            const bool onCalculator = w == m_popup || m_popup->isAncestorOf(w) || w == m_button;
+            cancel = !onCalculator && w->window() == window();
+        }
+        break;
+    case QEvent::NonClientAreaMouseButtonPress:
+        cancel = w == window();
+        break;
+    case QEvent::Move:
+        cancel = w == window(); // the window dragged by its title bar
+        break;
+    default:
+        break;
+    }
+    if (cancel)
+        platform::guarded([this] { closeCalculator(false); });
+    return false;
 }
 
 void TRxCalcEdit::setFontHeight(int pixels)
@@ -197,6 +385,9 @@ void TRxCalcEdit::focusInEvent(QFocusEvent* e)
 void TRxCalcEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
+    // Losing the focus in any way, even to another application, drops the calculator.
+    if (m_calculatorOpen)
+        platform::guarded([this] { closeCalculator(false, false); });
     // Another application or a pop-up menu taking the focus does not leave the field.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
@@ -236,6 +427,16 @@ void TRxCalcEdit::escape()
 void TRxCalcEdit::keyPressEvent(QKeyEvent* e)
 {
     platform::guarded([&] {
+        if (m_calculatorOpen) {
+            if (!calculatorKeyPress(e))
+                QLineEdit::keyPressEvent(e);
+            return;
+        }
+        if (QKeySequence(e->keyCombination()) == m_clickKey) {
+            openCalculator();
+            e->accept();
+            return;
+        }
         const int key = e->key();
         const auto mods = e->modifiers();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -409,7 +610,7 @@ void TRxCalcEdit::redoEdit()
 
 void TRxCalcEdit::paintEvent(QPaintEvent* e)
 {
-    if (m_entered) {
+    if (m_entered && !m_calculatorOpen) {
         QLineEdit::paintEvent(e);
         return;
     }
@@ -421,7 +622,11 @@ void TRxCalcEdit::paintEvent(QPaintEvent* e)
     r = r.marginsRemoved(textMargins()).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, DisplayText());
+    // The calculator's display reads from the left, whatever the alignment.
+    if (m_calculatorOpen)
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, m_engine.display());
+    else
+        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, DisplayText());
 }
 
 void TRxCalcEdit::changeEvent(QEvent* e)
@@ -429,6 +634,8 @@ void TRxCalcEdit::changeEvent(QEvent* e)
     QLineEdit::changeEvent(e);
     if (e->type() == QEvent::LocaleChange)
         setSeparators(platform::currentSeparators());
+    else if (e->type() == QEvent::PaletteChange && m_button)
+        m_button->setIcon(calculatorIcon(palette()));
     else if (e->type() == QEvent::FontChange)
         if (auto* caret = dynamic_cast<CaretStyle*>(style()))
             caret->setBold(font().bold());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "amount_field/amount.h"
+#include "amount_field/calculator_engine.h"
 #include "platform/locale_separators.h"
 
 #include <QClipboard>
@@ -14,8 +15,16 @@
 // integer digits as the user types. A change of the edit text raises OnChange
 // unless the field is rewriting its own text.
 //
+// The button at its right end (or ClickKey, Alt+Down) drops down a pocket
+// calculator whose accepted result becomes the edit text and raises OnChange
+// once, like typed input; while it is open the field shows the calculator's
+// display and sends it the calculator keys.
+//
 // The field does not convert anything itself and does not know about the
 // other field: the window's OnChange handlers do that.
+class CalculatorPopup;
+class QToolButton;
+
 class TRxCalcEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int DecimalPlaces READ DecimalPlaces WRITE setDecimalPlaces)
@@ -75,6 +84,16 @@ public:
     int fontHeight() const { return font().pixelSize(); }
     void setFontHeight(int pixels);
 
+    bool isCalculatorOpen() const { return m_calculatorOpen; }
+    // The calculator's display text while it is open.
+    QString calculatorDisplay() const { return m_engine.display(); }
+    CalculatorPopup* calculatorPopup() const { return m_popup; }
+    QToolButton* calculatorButton() const { return m_button; }
+    // Drops the calculator down, starting from the number in the edit text.
+    void openCalculator();
+    // Closes it; with `accept`, its number becomes the edit text.
+    void closeCalculator(bool accept);
+
     // Pastes from the clipboard (or the X11 selection) as the user would; a
     // result that is not a number is taken back with a beep.
     void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
@@ -92,9 +111,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void editTextChanged();
+    void calculatorKey(QChar key);
+    bool calculatorKeyPress(QKeyEvent* e);
+    void closeCalculator(bool accept, bool refocus);
+    void placeButton();
     void group();
     void enter(Qt::FocusReason reason);
     void leave();
@@ -120,6 +145,9 @@ private:
     bool m_calculatorOpen = false;
     bool m_programWrite = false;
     bool m_restoringHistory = false;
+    CalculatorEngine m_engine;
+    CalculatorPopup* m_popup = nullptr;
+    QToolButton* m_button = nullptr;
     QStringList m_history;
     qsizetype m_historyIndex = 0;
     platform::Separators m_separators;

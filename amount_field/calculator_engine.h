@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QChar>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// The pocket calculator behind an amount field, key by key, in 64-bit double
+// arithmetic. It keeps a display text, the number being typed or the last
+// result, and one pending operation.
+//
+// It does not draw, beep or close anything: press() says when a key should
+// beep or ends the calculation, and the field does the rest. It does not know
+// thousands separators: its display has none.
+class CalculatorEngine {
+public:
+    // What a key did.
+    struct Outcome {
+        bool beep = false;    // refused, or the calculation went into the error state
+        bool accept = false;  // "=", Enter or "%" finished the calculation
+    };
+
+    // Most characters a typed number may take, not counting a minus sign.
+    static constexpr int kMaxTypedLength = 15;
+    // Significant digits of a result.
+    static constexpr int kDigits = 15;
+
+    explicit CalculatorEngine(QChar decimal = u'.') : m_decimal(decimal) {}
+
+    // Starts from `number` with nothing pending: the first digit typed starts a
+    // new number, an operator works on this one.
+    void start(double number);
+
+    // Takes one key, upper-cased: "0".."9", the decimal separator ("," and "."
+    // stand for it too), "_" (change sign), "+", "-", "*", "/", "=", "\r"
+    // (Enter), "%", "\b" (Backspace), "C" (clear), "Q" (square root), "R"
+    // (reciprocal). In the error state only "C" is taken. Throws
+    // platform::Exception("Desbordamiento de punto flotante") for a result
+    // beyond the range of double; the display then stays as it was.
+    Outcome press(QChar key);
+
+    // Whether the calculator takes `key` (after upper-casing) at all.
+    static bool isCalculatorKey(QChar key, QChar decimal);
+
+    const QString& display() const { return m_display; }
+    // The number shown; 0 in the error state.
+    double number() const;
+    bool inError() const { return m_status == Status::Error; }
+
+    // A number as the display writes it: at most 15 significant digits, the
+    // decimal separator, no grouping, an exponent where needed ("1E20").
+    static QString text(double number, QChar decimal);
+
+private:
+    enum class Status { First, Typing, Error };
+
+    void beginTyping();
+    void show(double number);
+    Outcome fail();
+    Outcome operate(QChar key);
+
+    QChar m_decimal;
+    QString m_display = QStringLiteral("0");
+    Status m_status = Status::First;
+    QChar m_operator = u'=';
+    double m_operand = 0;
+};
+
+// Where the drop-down goes: below the field with their right edges together
+// (left edges together if that would leave the screen on the left), above the
+// field if it would reach past the bottom, then moved inside the screen's
+// left and right edges. All rectangles in screen coordinates.
+QRect dropDownGeometry(const QRect& field, const QSize& popup, const QRect& screen);
