@@ -5,6 +5,7 @@
 #include "platform/exception.h"
 #include "platform/fonts.h"
 #include "platform/locale_separators.h"
+#include "platform/services.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -84,6 +85,14 @@ void TForm1::RxCalcEdit2Change()
     if (std::isinf(p))
         throw platform::Exception(QStringLiteral("Desbordamiento de punto flotante"));
     RxCalcEdit1->setValue(p);
+}
+
+void TForm1::Label4Click()
+{
+    platform::services().urlOpener->open(SiteUrl, [](unsigned code) {
+        throw platform::Exception(QStringLiteral("No es posible abrir la web ") + SiteAddress
+                                  + QStringLiteral(". Código Error: ") + QString::number(code));
+    });
 }
 
 void TForm1::changeEvent(QEvent* e)

@@ -30,6 +30,9 @@ public:
 public slots:
     void RxCalcEdit1Change();
     void RxCalcEdit2Change();
+    // Opens the site in the user's browser; a failure raises an error that
+    // names the site and the opener's error code.
+    void Label4Click();
 
 protected:
     void changeEvent(QEvent* e) override;

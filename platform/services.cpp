@@ -1,6 +1,7 @@
 #include "services.h"
 
 #include "exception.h"
+#include "url_opener.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,7 +29,8 @@ Services& current()
 {
     static QtErrorBox errorBox;
     static QtBeeper beeper;
-    static Services s{&errorBox, &beeper};
+    static DesktopUrlOpener urlOpener;
+    static Services s{&errorBox, &beeper, &urlOpener};
     return s;
 }
 
@@ -56,6 +58,8 @@ void setServices(const Services& s)
         c.errorBox = s.errorBox;
     if (s.beeper)
         c.beeper = s.beeper;
+    if (s.urlOpener)
+        c.urlOpener = s.urlOpener;
 }
 
 void showException(std::exception_ptr error) noexcept

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 // Everything by which the program reaches outside itself (the error box, the
@@ -23,9 +24,21 @@ public:
     virtual void beep() = 0;
 };
 
+// Asks the desktop to open a web address in the user's browser.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    // Opens `url`, handed over as one argument and never through a shell.
+    // Does not wait for the browser. If opening fails, now or later,
+    // `failed` is called with a decimal error code, as an event handler
+    // (what it throws goes to the error box).
+    virtual void open(const QString& url, std::function<void(unsigned code)> failed) = 0;
+};
+
 struct Services {
     ErrorBox* errorBox = nullptr;
     Beeper* beeper = nullptr;
+    UrlOpener* urlOpener = nullptr;
 };
 
 // The services in use. Until the application object installs others, these

@@ -26,9 +26,21 @@ struct FakeBeeper : platform::Beeper {
     void beep() override { ++beeps; }
 };
 
+struct FakeUrlOpener : platform::UrlOpener {
+    QStringList opened;
+    unsigned failWith = 0; // 0: success
+    void open(const QString& url, std::function<void(unsigned)> failed) override
+    {
+        opened << url;
+        if (failWith)
+            failed(failWith);
+    }
+};
+
 // Installs recording fakes for the lifetime of a test.
 struct FakeServices {
     FakeErrorBox errorBox;
     FakeBeeper beeper;
-    platform::ScopedServices scope{platform::Services{&errorBox, &beeper}};
+    FakeUrlOpener urlOpener;
+    platform::ScopedServices scope{platform::Services{&errorBox, &beeper, &urlOpener}};
 };
