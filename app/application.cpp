@@ -8,7 +8,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    // The window goes before the application object, which it still needs.
+    m_mainWindow.reset();
+}
 
 int TApplication::run()
 {

@@ -21,7 +21,7 @@ const QString SiteUrl = QStringLiteral("http://") + SiteAddress;
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     platform::installFontSubstitutes();
     setupUi(this);
@@ -35,6 +35,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     if (QScreen* s = screen())
         scaleForScreen(qRound(s->logicalDotsPerInchY()));
     move(0, 0);
+    FormPlacement1 = new TFormPlacement(this);
 }
 
 TForm1::~TForm1() = default;
@@ -97,7 +98,7 @@ void TForm1::Label4Click()
 
 void TForm1::changeEvent(QEvent* e)
 {
-    QWidget::changeEvent(e);
+    TForm::changeEvent(e);
     if (e->type() == QEvent::LocaleChange) {
         const auto s = platform::currentSeparators();
         RxCalcEdit1->setSeparators(s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "placement/form_placement.h"
+#include "platform/form.h"
 #include "ui_euro.h"
 
 #include <QWidget>
@@ -11,7 +13,7 @@ extern const QString SiteUrl;
 // The converter window: two amount fields kept in step at PesetasPerEuro.
 // Whichever field holds the keyboard focus drives the other; a field written
 // by the other's handler does not hold the focus, so it drives nothing back.
-class TForm1 : public QWidget, public Ui_TForm1 {
+class TForm1 : public platform::TForm, public Ui_TForm1 {
     Q_OBJECT
     // The window font's character height in pixels.
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
@@ -26,6 +28,9 @@ public:
     // Scales the designed layout for a screen of `dpi` dots per inch; done
     // once when the window is created.
     void scaleForScreen(int dpi);
+
+    // Restores the window's place as it is shown and saves it as it closes.
+    TFormPlacement* FormPlacement1 = nullptr;
 
 public slots:
     void RxCalcEdit1Change();

@@ -1,6 +1,8 @@
 #include "amount_field/calculator_engine.h"
 #include "platform/exception.h"
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {

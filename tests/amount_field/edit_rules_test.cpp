@@ -1,5 +1,7 @@
 #include "amount_field/edit_rules.h"
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 
 using edit_rules::Separators;

@@ -2,6 +2,8 @@
 #include <cstring>
 #include "amount_field/powers_of_ten.h"
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 #include <mpfr.h>
 

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 
 using platform::Separators;

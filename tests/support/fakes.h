@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "support/printers.h"
 
 #include <QStringList>
 

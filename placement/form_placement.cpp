@@ -1,0 +1,189 @@
+#include "form_placement.h"
+
+#include "placement/placement_rules.h"
+#include "platform/form.h"
+#include "platform/ini_file.h"
+#include "platform/services.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <algorithm>
+
+using platform::PlacementRecord;
+using platform::WindowState;
+
+TFormPlacement::TFormPlacement(QWidget* form, std::unique_ptr<platform::PlacementWindow> window)
+    : QObject(form), m_form(form), m_window(std::move(window))
+{
+    if (!m_window)
+        m_window = std::make_unique<platform::WidgetPlacementWindow>(form);
+    m_form->installEventFilter(this);
+}
+
+TFormPlacement::~TFormPlacement()
+{
+    m_form->removeEventFilter(this);
+}
+
+QString TFormPlacement::iniFileName() const
+{
+    if (!m_iniFileName.isEmpty())
+        return m_iniFileName;
+    return placement_rules::iniFileName(QCoreApplication::applicationFilePath());
+}
+
+QString TFormPlacement::iniPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'
+           + iniFileName();
+}
+
+QString TFormPlacement::iniSection() const
+{
+    return m_iniSection.isEmpty() ? QString::fromLatin1(m_form->metaObject()->className())
+                                  : m_iniSection;
+}
+
+bool TFormPlacement::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != m_form)
+        return false;
+    if (e->type() == QEvent::Show && !e->spontaneous()) {
+        if (m_active)
+            platform::guarded([this] { RestoreFormPlacement(); });
+    } else if (e->type() == QEvent::Close) {
+        // The window's own close handling first; a close it allows is saved.
+        static_cast<QObject*>(m_form)->event(e);
+        if (e->isAccepted() && m_active)
+            platform::guarded([this] { SaveFormPlacement(); });
+        return true;
+    } else if (e->type() == platform::TForm::formDestroyEvent()) {
+        if (m_active && !m_saved) {
+            m_destroying = true;
+            platform::guarded([this] { SaveFormPlacement(); });
+            m_destroying = false;
+        }
+    }
+    return false;
+}
+
+void TFormPlacement::SaveFormPlacement()
+{
+    if (!m_restored)
+        return;
+    platform::IniFile ini(iniPath(), iniFileName());
+    ini.load();
+    const PlacementRecord r = m_window->placement();
+    int showCmd = r.showCmd;
+    if (m_window->isMainWindow() && m_window->isApplicationMinimized())
+        showCmd = platform::kShowMinimized;
+    const auto keys = placement_rules::saveKeys(m_version, r, showCmd, m_window->screenPixelsPerInch(),
+                                                m_window->screenSize(), m_destroying);
+    const QString section = iniSection();
+    for (const auto& k : keys)
+        ini.write(section, k.name, k.value);
+    ini.save(); // all keys at once, or none
+    m_saved = true;
+}
+
+void TFormPlacement::RestoreFormPlacement()
+{
+    using namespace placement_rules;
+    m_saved = false;
+    platform::IniFile ini(iniPath(), iniFileName());
+    ini.load();
+    const QString section = iniSection();
+    const auto readInt = [&](const QString& key, std::int32_t fallback) {
+        return parseInt(ini.read(section, key)).value_or(fallback);
+    };
+    // The key for this screen size first, else the plain one.
+    const auto readSized = [&](const QString& key) {
+        const QString sized = ini.read(section, key + sizeSuffix(m_window->screenSize()));
+        return sized.isEmpty() ? ini.read(section, key) : sized;
+    };
+
+    if (readInt(QStringLiteral("FormVersion"), 0) >= m_version) {
+        PlacementRecord r = m_window->placement();
+        if (!m_window->isVisible())
+            r.showCmd = platform::kHide; // applying must not show the window early
+
+        if (m_options & fpPosition) {
+            r.flags = readInt(QStringLiteral("Flags"), r.flags);
+            bool found = false;
+            const QString minMax = readSized(QStringLiteral("MinMaxPos"));
+            if (!minMax.isEmpty()) {
+                found = true;
+                r.minX = wordInt(minMax, 1, 0);
+                r.minY = wordInt(minMax, 2, 0);
+                r.maxX = wordInt(minMax, 3, 0);
+                r.maxY = wordInt(minMax, 4, 0);
+            }
+            const QRect g = m_window->frameGeometry();
+            const QString normal = readSized(QStringLiteral("NormPos"));
+            if (!normal.isEmpty()) {
+                found = true;
+                r.left = wordInt(normal, 1, g.x());
+                r.top = wordInt(normal, 2, g.y());
+                r.right = wordInt(normal, 3, g.x() + g.width());
+                r.bottom = wordInt(normal, 4, g.y() + g.height());
+            }
+            const int ppi = m_window->screenPixelsPerInch();
+            if (readInt(QStringLiteral("PixelsPerInch"), ppi) != ppi)
+                found = false;
+            if (found) {
+                if (!m_window->isSizeable()) {
+                    // The position comes back, the size stays the window's own.
+                    r.right = int(std::int64_t(r.left) + g.width());
+                    r.bottom = int(std::int64_t(r.top) + g.height());
+                }
+                if (r.right > r.left) {
+                    // A place on a screen that is gone would hide the window:
+                    // it opens where it was designed to instead.
+                    const QRect wanted(QPoint(r.left, r.top), QSize(r.right - r.left, r.bottom - r.top));
+                    const auto screens = m_window->availableScreens();
+                    const bool seen = screens.isEmpty()
+                                      || std::any_of(screens.begin(), screens.end(),
+                                                     [&](const QRect& s) { return s.intersects(wanted); });
+                    if (!seen) {
+                        r.right = wanted.width();
+                        r.bottom = wanted.height();
+                        r.left = r.top = 0;
+                    }
+                    m_window->setPlacement(r);
+                }
+            }
+        }
+
+        bool minimizing = false;
+        if (m_options & fpState) {
+            const WindowState state = stateForShowCmd(readInt(QStringLiteral("ShowCmd"), 0));
+            if (state == WindowState::Minimized && m_window->isMainWindow()) {
+                m_window->setStateQuietly(WindowState::Normal);
+                m_window->postMinimizeApplication();
+                minimizing = true;
+            } else {
+                m_window->setState(state);
+            }
+        }
+        if (!minimizing)
+            m_window->repaintNow();
+    }
+    m_restored = true;
+    adjustMaximizedPosition();
+}
+
+void TFormPlacement::adjustMaximizedPosition()
+{
+    if (!m_window->hasHandle())
+        return;
+    PlacementRecord r = m_window->placement();
+    if (!m_window->isVisible())
+        r.showCmd = platform::kHide;
+    const QSize border = m_window->borderMetrics();
+    r.maxX = -border.width();
+    r.maxY = -border.height();
+    m_window->setPlacement(r);
+}

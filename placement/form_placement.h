@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/window_placement.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// Remembers where its window was: restores the stored placement as the window
+// is shown, saves it when the window may close and, if no save has completed
+// since the restore, once more as the window is destroyed. The placement goes
+// to an INI file in the user's configuration directory ($XDG_CONFIG_HOME, by
+// default ~/.config), named after the executable: trocalia.INI.
+//
+// The store watches the window's events; nothing calls it. It never refuses a
+// close and never erases keys. Errors go to the error box.
+class TFormPlacement : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool Active MEMBER m_active)
+    Q_PROPERTY(QString IniFileName MEMBER m_iniFileName)
+    Q_PROPERTY(QString IniSection MEMBER m_iniSection)
+    Q_PROPERTY(int Version MEMBER m_version)
+
+public:
+    enum Option { fpState = 1, fpPosition = 2, fpActiveControl = 4 };
+
+    // Watches `form`. `window` is how the placement is read and applied; by
+    // default the form itself.
+    explicit TFormPlacement(QWidget* form, std::unique_ptr<platform::PlacementWindow> window = {});
+    ~TFormPlacement() override;
+
+    void RestoreFormPlacement();
+    void SaveFormPlacement();
+
+    // The file's bare name and where it lives.
+    QString iniFileName() const;
+    QString iniPath() const;
+    QString iniSection() const;
+
+    bool isRestored() const { return m_restored; }
+    bool isSaved() const { return m_saved; }
+    platform::PlacementWindow& window() { return *m_window; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void adjustMaximizedPosition();
+
+    QWidget* m_form;
+    std::unique_ptr<platform::PlacementWindow> m_window;
+    bool m_active = true;
+    QString m_iniFileName;
+    QString m_iniSection;
+    int m_version = 0;
+    int m_options = fpState | fpPosition;
+    bool m_restored = false;
+    bool m_saved = false;
+    bool m_destroying = false;
+};

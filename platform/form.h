@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QEvent>
+#include <QWidget>
+
+namespace platform {
+
+// The base of the program's windows. As it is destroyed, while it is still a
+// whole window, it sends itself a FormDestroy event, so that a component
+// watching the window (the placement store) can act on its destruction.
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    ~TForm() override;
+
+    static QEvent::Type formDestroyEvent();
+};
+
+} // namespace platform

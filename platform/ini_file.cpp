@@ -1,0 +1,196 @@
+#include "ini_file.h"
+
+#include "exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+namespace {
+
+QByteArray trimmed(QByteArrayView v)
+{
+    qsizetype b = 0, e = v.size();
+    while (b < e && (v[b] == ' ' || v[b] == '\t'))
+        ++b;
+    while (e > b && (v[e - 1] == ' ' || v[e - 1] == '\t'))
+        --e;
+    return v.sliced(b, e - b).toByteArray();
+}
+
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The section named by a header line "[name]", or nothing.
+bool sectionName(const QByteArray& line, QByteArray* name)
+{
+    const QByteArray t = trimmed(line);
+    if (!t.startsWith('['))
+        return false;
+    const qsizetype close = t.indexOf(']');
+    if (close < 0)
+        return false;
+    *name = trimmed(QByteArrayView(t).sliced(1, close - 1));
+    return true;
+}
+
+// The key of a "key=value" line, or nothing for comments and other lines.
+bool keyOf(const QByteArray& line, QByteArray* key, QByteArray* value)
+{
+    const QByteArray t = trimmed(line);
+    if (t.isEmpty() || t.startsWith(';') || t.startsWith('#') || t.startsWith('['))
+        return false;
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0)
+        return false;
+    *key = trimmed(QByteArrayView(line).first(eq));
+    if (value)
+        *value = trimmed(QByteArrayView(line).sliced(eq + 1));
+    return true;
+}
+
+QByteArray oneLine(const QString& s)
+{
+    QByteArray b = s.toLatin1();
+    b.replace('\r', ' ').replace('\n', ' ');
+    return b;
+}
+
+} // namespace
+
+IniDocument::IniDocument(QByteArray bytes)
+{
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    while (start < n) {
+        qsizetype i = start;
+        while (i < n && bytes[i] != '\n' && bytes[i] != '\r')
+            ++i;
+        Line line{bytes.sliced(start, i - start), {}};
+        if (i < n) {
+            const bool crlf = bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n';
+            line.ending = bytes.sliced(i, crlf ? 2 : 1);
+            i += crlf ? 2 : 1;
+        }
+        m_lines.append(std::move(line));
+        start = i;
+    }
+}
+
+QByteArray IniDocument::bytes() const
+{
+    QByteArray r;
+    qsizetype size = 0;
+    for (const Line& l : m_lines)
+        size += l.text.size() + l.ending.size();
+    r.reserve(size);
+    for (const Line& l : m_lines)
+        r.append(l.text).append(l.ending);
+    return r;
+}
+
+qsizetype IniDocument::findSection(const QByteArray& name) const
+{
+    QByteArray found;
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        if (sectionName(m_lines[i].text, &found) && sameName(found, name))
+            return i;
+    return -1;
+}
+
+qsizetype IniDocument::sectionEnd(qsizetype header) const
+{
+    QByteArray ignored;
+    qsizetype i = header + 1;
+    while (i < m_lines.size() && !sectionName(m_lines[i].text, &ignored))
+        ++i;
+    return i;
+}
+
+qsizetype IniDocument::findKey(qsizetype header, const QByteArray& key) const
+{
+    const qsizetype end = sectionEnd(header);
+    QByteArray k;
+    for (qsizetype i = header + 1; i < end; ++i)
+        if (keyOf(m_lines[i].text, &k, nullptr) && sameName(k, key))
+            return i;
+    return -1;
+}
+
+QByteArray IniDocument::newLineEnding() const
+{
+    for (const Line& l : m_lines)
+        if (!l.ending.isEmpty())
+            return l.ending;
+    return QByteArrayLiteral("\n");
+}
+
+QString IniDocument::read(const QString& section, const QString& key, int maxLength) const
+{
+    const qsizetype header = findSection(oneLine(section));
+    if (header < 0)
+        return {};
+    const qsizetype at = findKey(header, oneLine(key));
+    if (at < 0)
+        return {};
+    QByteArray k, value;
+    keyOf(m_lines[at].text, &k, &value);
+    return QString::fromLatin1(value.left(maxLength));
+}
+
+void IniDocument::write(const QString& section, const QString& key, const QString& value)
+{
+    const QByteArray s = oneLine(section), k = oneLine(key), v = oneLine(value);
+    const QByteArray eol = newLineEnding();
+    qsizetype header = findSection(s);
+    if (header < 0) {
+        if (!m_lines.isEmpty() && m_lines.last().ending.isEmpty())
+            m_lines.last().ending = eol;
+        m_lines.append({'[' + s + ']', eol});
+        m_lines.append({k + '=' + v, eol});
+        return;
+    }
+    const qsizetype at = findKey(header, k);
+    if (at >= 0) {
+        Line& line = m_lines[at];
+        line.text = line.text.first(line.text.indexOf('=') + 1) + v;
+        return;
+    }
+    // After the last non-blank line of the section.
+    qsizetype insertAt = sectionEnd(header);
+    while (insertAt - 1 > header && trimmed(m_lines[insertAt - 1].text).isEmpty())
+        --insertAt;
+    Line& before = m_lines[insertAt - 1];
+    if (before.ending.isEmpty())
+        before.ending = eol;
+    m_lines.insert(insertAt, {k + '=' + v, eol});
+}
+
+IniFile::IniFile(QString path, QString name) : m_path(std::move(path)), m_name(std::move(name)) {}
+
+void IniFile::load()
+{
+    QFile f(m_path);
+    m_doc = f.open(QIODevice::ReadOnly) ? IniDocument(f.readAll()) : IniDocument();
+}
+
+void IniFile::save()
+{
+    const QFileInfo info(m_path);
+    const auto fail = [this] { throw Exception(QStringLiteral("No se puede escribir en ") + m_name); };
+    // A file marked read-only stays as it is, whoever runs the program.
+    if (info.exists() && !(info.permissions() & QFile::WriteOwner))
+        fail();
+    QDir().mkpath(info.absolutePath());
+    // A symbolic link is followed: the file it names is replaced, not the link.
+    QSaveFile f(info.isSymLink() ? info.symLinkTarget() : m_path);
+    const QByteArray bytes = m_doc.bytes();
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        fail();
+}
+
+} // namespace platform

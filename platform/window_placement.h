@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// A window's placement as one record: its flags, how it is shown, where it
+// goes when minimised and maximised, and its normal (restored) rectangle,
+// outer frame included, with right and bottom one past the last pixel.
+struct PlacementRecord {
+    int flags = 0;
+    int showCmd = 0;
+    int minX = -1, minY = -1;
+    int maxX = -1, maxY = -1;
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    friend bool operator==(const PlacementRecord&, const PlacementRecord&) = default;
+};
+
+// Show commands of the record.
+enum ShowCmd : int {
+    kHide = 0,
+    kShowNormal = 1,
+    kShowMinimized = 2,
+    kShowMaximized = 3,
+    kShowNoActivate = 4,
+    kShow = 5,
+    kMinimize = 6,
+    kShowMinNoActive = 7,
+    kShowNA = 8,
+    kRestore = 9,
+};
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+// What the placement store needs of a window and its screen.
+class PlacementWindow {
+public:
+    virtual ~PlacementWindow() = default;
+
+    virtual PlacementRecord placement() const = 0;
+    virtual void setPlacement(const PlacementRecord& r) = 0;
+    // Whether the window is on the screen (a window being shown is not yet).
+    virtual bool isVisible() const = 0;
+    virtual bool hasHandle() const = 0;
+    virtual bool isMainWindow() const = 0;
+    virtual bool isApplicationMinimized() const = 0;
+    // Whether the user can resize the window by its border.
+    virtual bool isSizeable() const = 0;
+    // The outer frame's current position and size.
+    virtual QRect frameGeometry() const = 0;
+    // Sets the state as the window's own state setting does, with its effects.
+    virtual void setState(WindowState s) = 0;
+    // Marks the window normal without showing, moving or resizing it.
+    virtual void setStateQuietly(WindowState s) = 0;
+    // Minimises the whole program once the event loop next runs.
+    virtual void postMinimizeApplication() = 0;
+    virtual void repaintNow() = 0;
+
+    virtual QSize screenSize() const = 0;
+    virtual int screenPixelsPerInch() const = 0;
+    virtual QSize borderMetrics() const = 0;
+    // The available area of every screen.
+    virtual QList<QRect> availableScreens() const = 0;
+};
+
+// PlacementWindow over a real top-level widget. The pixels per inch are taken
+// once, when this is created. X11 keeps no minimised or maximised position,
+// so those are kept here as last set.
+class WidgetPlacementWindow final : public PlacementWindow {
+public:
+    explicit WidgetPlacementWindow(QWidget* window);
+
+    PlacementRecord placement() const override;
+    void setPlacement(const PlacementRecord& r) override;
+    bool isVisible() const override;
+    bool hasHandle() const override;
+    bool isMainWindow() const override;
+    bool isApplicationMinimized() const override;
+    bool isSizeable() const override;
+    QRect frameGeometry() const override;
+    void setState(WindowState s) override;
+    void setStateQuietly(WindowState s) override;
+    void postMinimizeApplication() override;
+    void repaintNow() override;
+    QSize screenSize() const override;
+    int screenPixelsPerInch() const override { return m_pixelsPerInch; }
+    QSize borderMetrics() const override { return {1, 1}; }
+    QList<QRect> availableScreens() const override;
+
+private:
+    QWidget* m_window;
+    int m_pixelsPerInch;
+    QPoint m_minPosition{-1, -1};
+    QPoint m_maxPosition{-1, -1};
+};
+
+} // namespace platform

@@ -1,0 +1,333 @@
+#include "placement/form_placement.h"
+#include "support/form_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+using platform::PlacementRecord;
+using platform::WindowState;
+
+namespace {
+
+// A window whose placement is a record, and which notes what is done to it.
+struct FakeWindow : platform::PlacementWindow {
+    PlacementRecord record{0, 1, -1, -1, -1, -1, 0, 0, 266, 132};
+    bool visible = false;
+    bool main = true;
+    bool appMinimized = false;
+    bool sizeable = false;
+    QSize screen{1024, 768};
+    int ppi = 96;
+    QList<QRect> screens;
+
+    FakeWindow() { screens.append(QRect(0, 0, 1024, 768)); }
+
+    QList<PlacementRecord> applied;
+    QList<WindowState> states;
+    QList<WindowState> quietStates;
+    int minimizePosts = 0;
+
+    PlacementRecord placement() const override { return record; }
+    void setPlacement(const PlacementRecord& r) override
+    {
+        applied << r;
+        const int showCmd = record.showCmd;
+        record = r;
+        if (r.showCmd == platform::kHide)
+            record.showCmd = showCmd;
+    }
+    bool isVisible() const override { return visible; }
+    bool hasHandle() const override { return true; }
+    bool isMainWindow() const override { return main; }
+    bool isApplicationMinimized() const override { return appMinimized; }
+    bool isSizeable() const override { return sizeable; }
+    QRect frameGeometry() const override
+    {
+        return QRect(record.left, record.top, record.right - record.left, record.bottom - record.top);
+    }
+    void setState(WindowState s) override { states << s; }
+    void setStateQuietly(WindowState s) override { quietStates << s; }
+    void postMinimizeApplication() override { ++minimizePosts; }
+    void repaintNow() override {}
+    QSize screenSize() const override { return screen; }
+    int screenPixelsPerInch() const override { return ppi; }
+    QSize borderMetrics() const override { return {1, 1}; }
+    QList<QRect> availableScreens() const override { return screens; }
+};
+
+// A store on a plain widget, its file in a fresh configuration directory.
+class Store : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        auto w = std::make_unique<FakeWindow>();
+        window = w.get();
+        store = std::make_unique<TFormPlacement>(&form, std::move(w));
+        store->setProperty("IniSection", QStringLiteral("TForm1"));
+        store->setProperty("IniFileName", QStringLiteral("trocalia.INI"));
+    }
+    void TearDown() override
+    {
+        store.reset();
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+    }
+
+    void writeFile(const QByteArray& bytes)
+    {
+        QFile f(store->iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray fileBytes() const
+    {
+        QFile f(store->iniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The normal rectangle as "left,top,right,bottom".
+    static QString rect(const PlacementRecord& r)
+    {
+        return QStringLiteral("%1,%2,%3,%4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+    }
+
+    QTemporaryDir config;
+    QByteArray previousConfig;
+    QWidget form;
+    FakeWindow* window = nullptr;
+    std::unique_ptr<TFormPlacement> store;
+};
+
+} // namespace
+
+TEST_F(Store, RestoreTable)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* position;     // the normal rectangle applied, or "" for none
+        WindowState state;
+    } cases[] = {
+        {"no file", "", "", WindowState::Normal},
+        {"moved and closed", "[TForm1]\nNormPos=100,200,366,332\nShowCmd=1\n", "100,200,366,332",
+         WindowState::Normal},
+        {"size stays the window's own", "[TForm1]\nNormPos=100,200,999,999\n", "100,200,366,332",
+         WindowState::Normal},
+        {"blanks after commas", "[TForm1]\nNormPos=100, 200, 366, 332\n", "100,200,366,332", WindowState::Normal},
+        {"doubled commas", "[TForm1]\nNormPos=100,,200,,366,,332\n", "100,200,366,332", WindowState::Normal},
+        {"one number moves horizontally", "[TForm1]\nNormPos=300\n", "300,0,566,132", WindowState::Normal},
+        {"hex and bad numbers", "[TForm1]\nNormPos=$64,abc\n", "100,0,366,132", WindowState::Normal},
+        {"120 dpi file at 96: state only", "[TForm1]\nNormPos=100,200,366,332\nPixelsPerInch=120\nShowCmd=3\n",
+         "", WindowState::Maximized},
+        {"no PixelsPerInch: both", "[TForm1]\nNormPos=100,200,366,332\nShowCmd=3\n", "100,200,366,332",
+         WindowState::Maximized},
+        {"same PixelsPerInch", "[TForm1]\nNormPos=100,200,1,1\nPixelsPerInch=96\n", "100,200,366,332",
+         WindowState::Normal},
+        {"suffixed key wins", "[TForm1]\nNormPos(1024x768)=10,20,0,0\nNormPos=30,40,0,0\n", "10,20,276,152",
+         WindowState::Normal},
+        {"empty suffixed key: the plain one", "[TForm1]\nNormPos(1024x768)=\nNormPos=30,40,0,0\n",
+         "30,40,296,172", WindowState::Normal},
+        {"other screen size: the plain one", "[TForm1]\nNormPos(800x600)=10,20,0,0\nNormPos=30,40,0,0\n",
+         "30,40,296,172", WindowState::Normal},
+        {"MinMaxPos alone is position data", "[TForm1]\nMinMaxPos=1,2,3,4\n", "0,0,266,132",
+         WindowState::Normal},
+        {"wholly off every screen: designed place", "[TForm1]\nNormPos=5000,5000,0,0\n", "0,0,266,132",
+         WindowState::Normal},
+        {"partly off the screen stays", "[TForm1]\nNormPos=1000,700,0,0\n", "1000,700,1266,832",
+         WindowState::Normal},
+        {"ShowCmd 0", "[TForm1]\nShowCmd=0\n", "", WindowState::Normal},
+        {"ShowCmd 4", "[TForm1]\nShowCmd=4\n", "", WindowState::Normal},
+        {"ShowCmd 8", "[TForm1]\nShowCmd=8\n", "", WindowState::Normal},
+        {"ShowCmd not a number", "[TForm1]\nShowCmd=three\n", "", WindowState::Normal},
+        {"ShowCmd 3", "[TForm1]\nShowCmd=3\n", "", WindowState::Maximized},
+        {"section and keys in other case", "[tform1]\nnormpos=100,200,0,0\n", "100,200,366,332",
+         WindowState::Normal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(c.file);
+        *window = FakeWindow();
+        store->RestoreFormPlacement();
+        ASSERT_TRUE(store->isRestored());
+        // Every restore ends by re-applying the placement with the maximised
+        // position at minus the border.
+        ASSERT_FALSE(window->applied.isEmpty());
+        EXPECT_EQ(window->applied.last().maxX, -1);
+        EXPECT_EQ(window->applied.last().maxY, -1);
+        if (*c.position) {
+            ASSERT_EQ(window->applied.size(), 2);
+            EXPECT_EQ(rect(window->applied.first()), c.position);
+            EXPECT_EQ(window->applied.first().showCmd, platform::kHide); // not shown early
+        } else {
+            EXPECT_EQ(window->applied.size(), 1);
+        }
+        EXPECT_EQ(window->states, QList<WindowState>{c.state});
+        EXPECT_EQ(window->minimizePosts, 0);
+    }
+}
+
+TEST_F(Store, MinimisedStateMinimisesTheProgramAfterShowing)
+{
+    for (const char* cmd : {"2", "6", "7"}) {
+        SCOPED_TRACE(cmd);
+        writeFile(QByteArray("[TForm1]\nShowCmd=") + cmd + "\nNormPos=100,200,0,0\n");
+        *window = FakeWindow();
+        store->RestoreFormPlacement();
+        EXPECT_EQ(rect(window->applied.first()), "100,200,366,332");
+        EXPECT_TRUE(window->states.isEmpty());
+        EXPECT_EQ(window->quietStates, QList<WindowState>{WindowState::Normal});
+        EXPECT_EQ(window->minimizePosts, 1);
+    }
+    // A window that is not the main window minimises itself.
+    *window = FakeWindow();
+    window->main = false;
+    store->RestoreFormPlacement();
+    EXPECT_EQ(window->states, QList<WindowState>{WindowState::Minimized});
+    EXPECT_EQ(window->minimizePosts, 0);
+}
+
+TEST_F(Store, FirstSaveWritesTheKeysInOrder)
+{
+    store->RestoreFormPlacement();
+    window->record.left = 100;
+    window->record.top = 200;
+    window->record.right = 366;
+    window->record.bottom = 332;
+    store->SaveFormPlacement();
+    EXPECT_TRUE(store->isSaved());
+    EXPECT_EQ(fileBytes(), "[TForm1]\n"
+                           "FormVersion=0\n"
+                           "Flags=0\n"
+                           "ShowCmd=1\n"
+                           "PixelsPerInch=96\n"
+                           "MinMaxPos(1024x768)=-1,-1,-1,-1\n"
+                           "MinMaxPos=-1,-1,-1,-1\n"
+                           "NormPos(1024x768)=100,200,366,332\n"
+                           "NormPos=100,200,366,332\n"
+                           "Visible=0\n");
+
+    // At another screen size the plain keys change and a second suffixed pair is added.
+    window->screen = QSize(800, 600);
+    window->record.left = 10;
+    window->record.right = 276;
+    store->SaveFormPlacement();
+    const QByteArray after = fileBytes();
+    EXPECT_TRUE(after.contains("NormPos(1024x768)=100,200,366,332\n"));
+    EXPECT_TRUE(after.contains("NormPos(800x600)=10,200,276,332\n"));
+    EXPECT_TRUE(after.contains("\nNormPos=10,200,276,332\n"));
+    EXPECT_TRUE(after.endsWith("Visible=0\nMinMaxPos(800x600)=-1,-1,-1,-1\nNormPos(800x600)=10,200,276,332\n"));
+}
+
+TEST_F(Store, NothingIsSavedBeforeARestore)
+{
+    store->SaveFormPlacement();
+    EXPECT_FALSE(store->isSaved());
+    EXPECT_FALSE(QFile::exists(store->iniPath()));
+}
+
+TEST_F(Store, MinimisedProgramSavesShowCmd2)
+{
+    store->RestoreFormPlacement();
+    window->appMinimized = true;
+    store->SaveFormPlacement();
+    EXPECT_TRUE(fileBytes().contains("\nShowCmd=2\n"));
+}
+
+TEST_F(Store, VersionBelowZeroRestoresNothingButIsSavedAnew)
+{
+    writeFile("[TForm1]\nFormVersion=-1\nNormPos=100,200,0,0\nShowCmd=3\n");
+    store->RestoreFormPlacement();
+    EXPECT_TRUE(store->isRestored());
+    EXPECT_TRUE(window->states.isEmpty());
+    ASSERT_EQ(window->applied.size(), 1); // only the maximised-position adjustment
+    store->SaveFormPlacement();
+    const QByteArray after = fileBytes();
+    EXPECT_TRUE(after.startsWith("[TForm1]\nFormVersion=0\n"));
+    EXPECT_TRUE(after.contains("\nNormPos=0,0,266,132\n"));
+}
+
+TEST_F(Store, OtherSectionsCommentsAndLineEndingsSurviveASave)
+{
+    const QByteArray before = "; my notes\r\n[Other]\r\nkey=value\r\n\r\n[TForm1]\r\nNormPos=5,5,0,0\r\n"
+                              "; keep me\r\nExtra=1\r\n";
+    writeFile(before);
+    store->RestoreFormPlacement();
+    store->SaveFormPlacement();
+    const QByteArray after = fileBytes();
+    EXPECT_TRUE(after.startsWith("; my notes\r\n[Other]\r\nkey=value\r\n\r\n[TForm1]\r\nNormPos=5,5,271,137\r\n"
+                                 "; keep me\r\nExtra=1\r\nFormVersion=0\r\n"));
+    EXPECT_FALSE(after.contains("\r\r"));
+    EXPECT_EQ(after.count("\n"), after.count("\r\n"));
+}
+
+// The real window, offscreen.
+class PlacedWindow : public FormTest {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        FormTest::SetUp();
+    }
+    // The test program's own placement file.
+    QString iniPath() const { return config.filePath(QStringLiteral("widget_tests.INI")); }
+    QTemporaryDir config;
+};
+
+TEST_F(PlacedWindow, ReopensWhereItWasClosed)
+{
+    EXPECT_EQ(form->FormPlacement1->iniPath(), iniPath());
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    form->move(100, 200);
+    ASSERT_TRUE(form->close());
+    form.reset();
+
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    EXPECT_TRUE(saved.contains("\nNormPos=100,200,"));
+    EXPECT_TRUE(saved.endsWith("Visible=0\n")); // one save, at close
+
+    open("es_ES");
+    EXPECT_EQ(form->pos(), QPoint(100, 200));
+    EXPECT_EQ(form->size(), QSize(264, 111));
+}
+
+TEST_F(PlacedWindow, ProgramEndingWithoutACloseSavesAsTheWindowGoes)
+{
+    form->move(50, 60);
+    form.reset();
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    EXPECT_TRUE(saved.contains("\nNormPos=50,60,"));
+    EXPECT_TRUE(saved.endsWith("Visible=1\n"));
+}
+
+TEST_F(PlacedWindow, ReadOnlyFileGivesOneErrorAtCloseAndOneAtTheEnd)
+{
+    {
+        QFile f(iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[TForm1]\nNormPos=10,10,0,0\n");
+    }
+    QFile::setPermissions(iniPath(), QFile::ReadOwner);
+    ASSERT_TRUE(form->close()); // the window closes all the same
+    EXPECT_EQ(fakes.errorBox.texts(), QStringList{"No se puede escribir en widget_tests.INI."});
+    form.reset();
+    EXPECT_EQ(fakes.errorBox.texts(),
+              (QStringList{"No se puede escribir en widget_tests.INI.", "No se puede escribir en widget_tests.INI."}));
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "[TForm1]\nNormPos=10,10,0,0\n");
+}
+
+TEST_F(PlacedWindow, NeverShownWindowIsNeverSaved)
+{
+    form.reset();
+    QFile::remove(iniPath());
+    {
+        TForm1 hidden;
+    }
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}

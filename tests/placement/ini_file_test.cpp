@@ -1,0 +1,153 @@
+#include "platform/exception.h"
+#include "platform/ini_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+using platform::IniDocument;
+
+TEST(IniDocument, ReadsIgnoringCaseAndBlanks)
+{
+    const IniDocument doc(QByteArray("; comment\n[Other]\nNormPos=1,2,3,4\n[tform1]\n  normpos = 5,6,7,8  \n"
+                                     "Empty=\nFlags=3\nFlags=4\n"));
+    EXPECT_EQ(doc.read("TForm1", "NormPos"), "5,6,7,8");
+    EXPECT_EQ(doc.read("TFORM1", "FLAGS"), "3"); // the first of two
+    EXPECT_EQ(doc.read("Other", "NormPos"), "1,2,3,4");
+    EXPECT_EQ(doc.read("TForm1", "Empty"), "");
+    EXPECT_EQ(doc.read("TForm1", "Missing"), "");
+    EXPECT_EQ(doc.read("Missing", "NormPos"), "");
+    EXPECT_EQ(doc.read("TForm1", "; comment"), "");
+}
+
+TEST(IniDocument, ReadsAtMost2047Characters)
+{
+    const IniDocument doc("[S]\nK=" + QByteArray(5000, 'a') + "\n");
+    EXPECT_EQ(doc.read("S", "K").size(), 2047);
+}
+
+namespace {
+// A byte string literal, NUL bytes included.
+template <std::size_t N>
+QByteArray bytes(const char (&s)[N])
+{
+    return QByteArray(s, qsizetype(N - 1));
+}
+} // namespace
+
+TEST(IniDocument, WritesTouchNothingElse)
+{
+    struct Case {
+        const char* what;
+        QByteArray before;
+        const char* section;
+        const char* key;
+        QByteArray after;
+    } cases[] = {
+        {"into an empty file", "", "TForm1", "Flags", "[TForm1]\nFlags=1\n"},
+        {"a new section at the end", "[A]\nx=1\n", "TForm1", "Flags", "[A]\nx=1\n[TForm1]\nFlags=1\n"},
+        {"after a last line without ending", "[A]\nx=1", "B", "k", "[A]\nx=1\n[B]\nk=1\n"},
+        {"replacing in place", "[TForm1]\nFlags=0\nShowCmd=1\n", "tform1", "FLAGS",
+         "[TForm1]\nFlags=1\nShowCmd=1\n"},
+        {"keeping the key's spelling and spacing", "[S]\n flags = 0\n", "S", "Flags", "[S]\n flags =1\n"},
+        {"a new key at the end of its section", "[S]\na=1\n\n[T]\nb=2\n", "S", "c",
+         "[S]\na=1\nc=1\n\n[T]\nb=2\n"},
+        {"CRLF endings kept and used", "[S]\r\na=1\r\n; note\r\n", "S", "c",
+         "[S]\r\na=1\r\n; note\r\nc=1\r\n"},
+        {"comments and odd lines stay", "# top\n[S]\n;a=2\nnot a key\na=9\n", "S", "a",
+         "# top\n[S]\n;a=2\nnot a key\na=1\n"},
+        {"a NUL byte survives", bytes("[S]\nx=\0y\n"), "S", "k", bytes("[S]\nx=\0y\nk=1\n")},
+        {"a lone CR ends a line", "[S]\ra=2\r", "S", "a", "[S]\ra=1\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        IniDocument doc(c.before);
+        EXPECT_EQ(doc.bytes(), c.before); // read and written back unchanged
+        doc.write(c.section, c.key, "1");
+        EXPECT_EQ(doc.bytes(), c.after);
+        EXPECT_EQ(doc.read(c.section, c.key), "1");
+    }
+}
+
+TEST(IniDocument, LineBreaksInAValueCannotMakeLines)
+{
+    IniDocument doc;
+    doc.write("S", "k", "1\n[Evil]\r\nx=2");
+    EXPECT_EQ(doc.bytes(), "[S]\nk=1 [Evil]  x=2\n");
+    EXPECT_EQ(doc.read("Evil", "x"), "");
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("trocalia.INI"); }
+    static QByteArray contents(const QString& p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void put(const QString& p, const QByteArray& bytes)
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(IniFileTest, SavesAndKeepsPermissions)
+{
+    put(path(), "[A]\r\nb=1\r\n");
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    platform::IniFile ini(path(), "trocalia.INI");
+    ini.load();
+    EXPECT_EQ(ini.read("A", "b"), "1");
+    ini.write("TForm1", "Flags", "0");
+    ini.save();
+    EXPECT_EQ(contents(path()), "[A]\r\nb=1\r\n[TForm1]\r\nFlags=0\r\n");
+    EXPECT_EQ(QFile::permissions(path()) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"trocalia.INI"}); // no temporary left
+}
+
+TEST_F(IniFileTest, MissingFileAndDirectory)
+{
+    const QString deep = dir.filePath("new/dir/trocalia.INI");
+    platform::IniFile ini(deep, "trocalia.INI");
+    ini.load();
+    EXPECT_EQ(ini.read("TForm1", "Flags"), "");
+    ini.write("TForm1", "Flags", "0");
+    ini.save();
+    EXPECT_EQ(contents(deep), "[TForm1]\nFlags=0\n");
+}
+
+TEST_F(IniFileTest, ReadOnlyFileIsNotWrittenAndTheErrorNamesIt)
+{
+    put(path(), "[TForm1]\nFlags=5\n");
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    platform::IniFile ini(path(), "trocalia.INI");
+    ini.load();
+    ini.write("TForm1", "Flags", "0");
+    try {
+        ini.save();
+        FAIL() << "no error";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.message(), "No se puede escribir en trocalia.INI");
+    }
+    EXPECT_EQ(contents(path()), "[TForm1]\nFlags=5\n");
+}
+
+TEST_F(IniFileTest, SymbolicLinkIsFollowed)
+{
+    const QString target = dir.filePath("real.INI");
+    put(target, "[X]\ny=1\n");
+    ASSERT_TRUE(QFile::link(target, path()));
+    platform::IniFile ini(path(), "trocalia.INI");
+    ini.load();
+    ini.write("X", "y", "2");
+    ini.save();
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(contents(target), "[X]\ny=2\n");
+}
