@@ -4,7 +4,7 @@ BUILD_TYPE  ?= RelWithDebInfo
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench build clean
+.PHONY: run test bench fuzz build clean
 
 build:
 	scripts/setup-deps run
@@ -26,5 +26,13 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench
 	$(BUILD)-bench/bench/keystroke_bench
 
+FUZZ_SECONDS ?= 30
+fuzz:
+	scripts/setup-deps fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTROCALIA_FUZZ=ON -DTROCALIA_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
+	scripts/run-fuzzers $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz

@@ -11,7 +11,14 @@ TextAndCaret group(QStringView text, int caret, Separators s, bool groupThousand
     if (text.isEmpty() || text == u"-")
         return {text.toString(), caret};
 
-    const QString cleaned = amount_text::clean(text, s);
+    // A text that is no number has no digits to group: it stays as the user
+    // left it (grouping it could even make it read as one).
+    const QString raw = amount_text::clean(text, s);
+    if (!amount_text::parse(raw, s.decimal))
+        return {text.toString(), caret};
+    // A blank left at either end once separators are dropped (", 5" gives
+    // " 5") goes too, so that grouping a grouped text changes nothing.
+    const QString cleaned = amount_text::trimBlanks(raw).toString();
     qsizetype signEnd = 0;
     if (!cleaned.isEmpty() && (cleaned[0] == u'+' || cleaned[0] == u'-'))
         signEnd = 1;

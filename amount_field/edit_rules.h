@@ -21,9 +21,9 @@ struct TextAndCaret {
 };
 
 // Groups the integer digits of an edit text with the thousands separator.
-// An empty text and a lone "-" stay as they are; any other text is cleaned
-// first (blanks trimmed, thousands separators dropped, "." and "," mapped), so
-// a lone blank becomes "0". The integer part runs from after a leading sign to
+// An empty text, a lone "-" and a text that is not a number stay as they are;
+// any other text is cleaned first (blanks trimmed, thousands separators
+// dropped, "." and "," mapped), so a lone blank becomes "0". The integer part runs from after a leading sign to
 // the first decimal separator or exponent letter. Without `groupThousands`
 // the text is only cleaned. The caret moves by the change in length.
 // es_ES: ("1000", 4) -> ("1.000", 5); ("1.0000", 6) -> ("10.000", 6).

@@ -34,15 +34,22 @@ Amount scaleByPowerOfTen(Amount x, std::int64_t n)
 
 } // namespace
 
-QString clean(QStringView text, Separators s)
+QStringView trimBlanks(QStringView text)
 {
     qsizetype b = 0, e = text.size();
     while (b < e && text[b] == u' ')
         ++b;
     while (e > b && text[e - 1] == u' ')
         --e;
+    return text.mid(b, e - b);
+}
+
+QString clean(QStringView text, Separators s)
+{
+    text = trimBlanks(text);
+    const qsizetype b = 0, e = text.size();
     QString r;
-    r.reserve(e - b);
+    r.reserve(e);
     const bool dropThousands = s.decimal != s.thousands;
     const bool mapDot = s.decimal != u'.' && s.thousands != u'.';
     const bool mapComma = s.decimal != u',' && s.thousands != u',';

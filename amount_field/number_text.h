@@ -16,6 +16,9 @@ namespace amount_text {
 
 using platform::Separators;
 
+// The text without the blanks (spaces, nothing else) at either end.
+QStringView trimBlanks(QStringView text);
+
 // The first four steps of reading a text, shared by reading, grouping and the
 // typing check:
 //   1. blanks (spaces) at both ends are removed;

@@ -121,12 +121,19 @@ qsizetype IniDocument::findKey(qsizetype header, const QByteArray& key) const
     return -1;
 }
 
+// New lines end like the file's lines do. A lone CR is used only in a file
+// that has no LF at all: put before a line that starts with LF it would make
+// one CRLF of the two line ends and swallow a line.
 QByteArray IniDocument::newLineEnding() const
 {
-    for (const Line& l : m_lines)
-        if (!l.ending.isEmpty())
+    bool sawCr = false;
+    for (const Line& l : m_lines) {
+        if (l.ending == "\r")
+            sawCr = true;
+        else if (!l.ending.isEmpty())
             return l.ending;
-    return QByteArrayLiteral("\n");
+    }
+    return sawCr ? QByteArrayLiteral("\r") : QByteArrayLiteral("\n");
 }
 
 QString IniDocument::read(const QString& section, const QString& key, int maxLength) const

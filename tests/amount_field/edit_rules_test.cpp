@@ -143,3 +143,22 @@ TEST(Leaving, MessageNamesTheCleanedText)
     EXPECT_EQ(edit_rules::notANumberMessage(u" 1.000x ", kSpanish),
               QString::fromUtf8("'1000x' no es un valor punto flotante válido"));
 }
+
+TEST(Group, BlanksLeftByDroppedSeparatorsGoSoGroupingIsIdempotent)
+{
+    // ", 1000" drops its "," and leaves " 1000": grouped once, it stays so.
+    const auto once = edit_rules::group(u", 1000", 6, kEnglish, true);
+    EXPECT_EQ(once.text, "1,000");
+    EXPECT_EQ(edit_rules::group(once.text, once.caret, kEnglish, true), once);
+    // Only blanks go: other white space keeps a text from being a number.
+    EXPECT_EQ(edit_rules::group(u"\u30005", 2, kSpanish, true).text, QString::fromUtf16(u"\u30005"));
+}
+
+TEST(Group, TextsThatAreNoNumberStayAsTheyAre)
+{
+    // Cleaned and trimmed, these would read as 0 and -0, which they do not.
+    EXPECT_EQ(edit_rules::group(u", , ", 4, kEnglish, true), (TextAndCaret{", , ", 4}));
+    EXPECT_EQ(edit_rules::group(u",  -", 4, kEnglish, true), (TextAndCaret{",  -", 4}));
+    EXPECT_EQ(edit_rules::group(u"12345-6", 7, kSpanish, true), (TextAndCaret{"12345-6", 7}));
+    EXPECT_EQ(edit_rules::group(u",,", 2, kEnglish, true), (TextAndCaret{"0", 1}));
+}

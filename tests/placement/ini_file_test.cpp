@@ -151,3 +151,14 @@ TEST_F(IniFileTest, SymbolicLinkIsFollowed)
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(contents(target), "[X]\ny=2\n");
 }
+
+TEST(IniDocument, NewLineBeforeABlankLineSwallowsNothing)
+{
+    // A file whose first line ends in a lone CR but whose other lines end in
+    // LF: a new key put before a blank line must not make a CRLF with it.
+    const QByteArray before = "[S]\ra=1\n\n";
+    IniDocument doc(before);
+    doc.write("S", "b", "2");
+    EXPECT_EQ(doc.bytes(), "[S]\ra=1\nb=2\n\n");
+    EXPECT_EQ(IniDocument(doc.bytes()).bytes(), doc.bytes());
+}

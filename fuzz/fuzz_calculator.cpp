@@ -1,0 +1,57 @@
+// The calculator engine on any key sequence: the display never holds more
+// than 15 significant digits, a typed number never passes its length limit,
+// and the error state lasts until "C".
+#include "amount_field/calculator_engine.h"
+#include "fuzz_support.h"
+#include "platform/exception.h"
+
+namespace {
+
+// Significant digits shown: leading zeros do not count, nor the exponent.
+int significantDigits(const QString& display)
+{
+    int digits = 0;
+    bool leading = true;
+    for (QChar c : display) {
+        if (c == u'E')
+            break;
+        if (!c.isDigit())
+            continue;
+        leading = leading && c == u'0';
+        digits += !leading;
+    }
+    return digits;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const char16_t kKeys[] = u"0123456789,.+-*/=%\r\bCQR_0123456789";
+    if (size < 1)
+        return 0;
+    CalculatorEngine engine(data[0] & 1 ? u',' : u'.');
+    engine.start(0);
+    for (std::size_t i = 1; i < size; ++i) {
+        const QChar key(kKeys[data[i] % (sizeof kKeys / sizeof kKeys[0] - 1)]);
+        const bool wasError = engine.inError();
+        try {
+            engine.press(key);
+        } catch (const platform::Exception& e) {
+            FUZZ_CHECK(e.message() == QStringLiteral("Desbordamiento de punto flotante"));
+        }
+        const QString& d = engine.display();
+        if (engine.inError()) {
+            FUZZ_CHECK(d == QStringLiteral("Error"));
+            FUZZ_CHECK(engine.number() == 0);
+        } else {
+            FUZZ_CHECK(significantDigits(d) <= CalculatorEngine::kDigits);
+            FUZZ_CHECK(d.size() <= 24);
+        }
+        if (wasError && key.toUpper() != u'C')
+            FUZZ_CHECK(engine.inError());
+        if (wasError && key.toUpper() == u'C')
+            FUZZ_CHECK(!engine.inError() && d == QStringLiteral("0"));
+    }
+    return 0;
+}
