@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -192,12 +196,32 @@ void IniFile::save()
     // A file marked read-only stays as it is, whoever runs the program.
     if (info.exists() && !(info.permissions() & QFile::WriteOwner))
         fail();
-    QDir().mkpath(info.absolutePath());
     // A symbolic link is followed: the file it names is replaced, not the link.
-    QSaveFile f(info.isSymLink() ? info.symLinkTarget() : m_path);
-    const QByteArray bytes = m_doc.bytes();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QString dir = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(dir))
         fail();
+
+    // The new text goes to a temporary file beside the old one and replaces
+    // it by a rename only once all of it is known to be on the disk. (A
+    // short write, as on a full disk, is checked by the size: QSaveFile has
+    // been seen to report success for a file cut short.)
+    QTemporaryFile tmp(dir + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".XXXXXX"));
+    if (!tmp.open())
+        fail();
+    const QByteArray bytes = m_doc.bytes();
+    struct stat st {};
+    if (tmp.write(bytes) != bytes.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0
+        || ::fstat(tmp.handle(), &st) != 0 || st.st_size != bytes.size())
+        fail();
+    const QFile::Permissions keep = QFileInfo::exists(target)
+                                        ? QFile::permissions(target)
+                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                              | QFile::ReadOther;
+    tmp.setPermissions(keep);
+    if (::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        fail();
+    tmp.setAutoRemove(false); // it is the file now
 }
 
 } // namespace platform

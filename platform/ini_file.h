@@ -45,7 +45,8 @@ private:
 
 // The profile file of the program: an IniDocument read from and written to a
 // path. Each save replaces the file as a whole (a temporary file in the same
-// directory renamed over it), so the file is never left half written.
+// directory, checked to hold every byte, renamed over it), so the file is
+// never left half written, and keeps the old file's permissions.
 class IniFile {
 public:
     // `path` is where the file lives; `name` is the bare file name that an

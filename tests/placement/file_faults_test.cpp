@@ -1,0 +1,206 @@
+// Faults around the placement file: in each, the error box where the program
+// names one, no crash, no hang, and the old file whole whenever a save fails.
+#include "platform/ini_file.h"
+#include "support/form_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QString kCannotWrite = QStringLiteral("No se puede escribir en widget_tests.INI.");
+
+class FileFault : public FormTest {
+protected:
+    void SetUp() override { useConfig(config.path()); }
+
+    void useConfig(const QString& dir)
+    {
+        configDir = dir;
+        qputenv("XDG_CONFIG_HOME", dir.toLocal8Bit());
+    }
+    QString iniPath() const { return configDir + QStringLiteral("/widget_tests.INI"); }
+    void put(const QByteArray& bytes)
+    {
+        QFile f(iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray contents() const
+    {
+        QFile f(iniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // Opens the window, moves it, closes it and lets it go, as a run of the program.
+    void runMovingTo(QPoint p)
+    {
+        open("es_ES");
+        form->move(p);
+        ASSERT_TRUE(form->close());
+        form.reset();
+    }
+    // Files in the directory other than the placement file itself.
+    QStringList tempFilesLeft() const
+    {
+        QStringList r = QDir(configDir).entryList(QDir::Files | QDir::Hidden);
+        r.removeAll(QStringLiteral("widget_tests.INI"));
+        return r;
+    }
+
+    QTemporaryDir config;
+    QString configDir;
+};
+
+} // namespace
+
+TEST_F(FileFault, ConfigDirectoryMissingIsCreated)
+{
+    useConfig(config.filePath(QStringLiteral("not/yet")));
+    runMovingTo({30, 40});
+    EXPECT_TRUE(contents().contains("\nNormPos=30,40,"));
+    EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+}
+
+TEST_F(FileFault, FileInPlaceOfTheConfigDirectory)
+{
+    const QString blocker = config.filePath(QStringLiteral("blocker"));
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    useConfig(blocker);
+    runMovingTo({30, 40});
+    EXPECT_EQ(fakes.errorBox.texts(), (QStringList{kCannotWrite, kCannotWrite})); // at close, at the end
+    EXPECT_TRUE(QFileInfo(blocker).isFile());
+}
+
+TEST_F(FileFault, ReadOnlyConfigDirectory)
+{
+    put("[TForm1]\nNormPos=1,2,3,4\n");
+    QFile::setPermissions(configDir, QFile::ReadOwner | QFile::ExeOwner);
+    runMovingTo({30, 40});
+    QFile::setPermissions(configDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (geteuid() == 0) {
+        // The superuser may write anywhere: the save goes through.
+        EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+        EXPECT_TRUE(contents().contains("\nNormPos=30,40,"));
+    } else {
+        EXPECT_EQ(fakes.errorBox.texts(), (QStringList{kCannotWrite, kCannotWrite}));
+        EXPECT_EQ(contents(), "[TForm1]\nNormPos=1,2,3,4\n");
+    }
+}
+
+TEST_F(FileFault, DiskFullDuringASaveLeavesTheOldFileWhole)
+{
+    const QByteArray old = "[Other]\nnote=" + QByteArray(200, 'n') + "\n";
+    put(old);
+    // Files may grow no larger than the old one: the new, longer one cannot
+    // be written, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(old.size());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    runMovingTo({30, 40});
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(fakes.errorBox.texts(), (QStringList{kCannotWrite, kCannotWrite}));
+    EXPECT_EQ(contents(), old);
+    EXPECT_TRUE(tempFilesLeft().isEmpty()) << tempFilesLeft().join(' ').toStdString();
+}
+
+TEST_F(FileFault, SymbolicLinkIsWrittenThrough)
+{
+    const QString target = config.filePath(QStringLiteral("elsewhere.ini"));
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("; mine\n");
+    t.close();
+    ASSERT_TRUE(QFile::link(target, iniPath()));
+    runMovingTo({30, 40});
+    EXPECT_TRUE(QFileInfo(iniPath()).isSymLink());
+    QFile back(target);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    const QByteArray saved = back.readAll();
+    EXPECT_TRUE(saved.startsWith("; mine\n[TForm1]\n"));
+    EXPECT_TRUE(saved.contains("\nNormPos=30,40,"));
+}
+
+TEST_F(FileFault, TwoProgramsSavingAtOnce)
+{
+    const auto saver = [this](const QString& value) {
+        for (int i = 0; i < 200; ++i) {
+            platform::IniFile ini(iniPath(), QStringLiteral("widget_tests.INI"));
+            ini.load();
+            ini.write(QStringLiteral("TForm1"), QStringLiteral("NormPos"), value);
+            ini.save();
+        }
+    };
+    std::thread a(saver, QStringLiteral("1,1,1,1"));
+    std::thread b(saver, QStringLiteral("2,2,2,2"));
+    a.join();
+    b.join();
+    // Whichever saved last: a whole file, never a mix.
+    const QByteArray c = contents();
+    EXPECT_TRUE(c == "[TForm1]\nNormPos=1,1,1,1\n" || c == "[TForm1]\nNormPos=2,2,2,2\n") << c.toStdString();
+    EXPECT_TRUE(tempFilesLeft().isEmpty());
+}
+
+TEST_F(FileFault, FileOfRandomBytes)
+{
+    std::mt19937 rng(7);
+    QByteArray junk(1 << 20, '\0');
+    for (char& c : junk)
+        c = char(rng());
+    put(junk);
+    runMovingTo({30, 40});
+    const QByteArray after = contents();
+    EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+    EXPECT_EQ(after.left(junk.size()), junk); // every byte kept
+    EXPECT_TRUE(after.contains("\nNormPos=30,40,"));
+}
+
+TEST_F(FileFault, HundredMegabyteFile)
+{
+    QByteArray line(999, 'a');
+    line += '\n';
+    QByteArray big;
+    big.reserve(100 * 1024 * 1024 + 64);
+    while (big.size() < 100 * 1024 * 1024)
+        big += line;
+    big += "[TForm1]\nNormPos=100,200,0,0\n";
+    put(big);
+    open("es_ES");
+    EXPECT_EQ(form->pos(), QPoint(100, 200));
+    form->move(30, 40);
+    ASSERT_TRUE(form->close());
+    form.reset();
+    const QByteArray after = contents();
+    EXPECT_EQ(after.left(100 * 1024 * 1024), big.left(100 * 1024 * 1024));
+    EXPECT_TRUE(after.contains("\nNormPos=30,40,"));
+}
+
+TEST_F(FileFault, NulBytesAndAMillionCharacterLine)
+{
+    const QByteArray before = QByteArray("\0\0[junk\0]\n", 10) + QByteArray(1000000, 'x') + "\n"
+                              + "[TForm1]\nNormPos=100,200,0,0\nShowCmd=" + QByteArray(1000000, '7') + "\n"
+                              + QByteArray("tail\0\n", 6);
+    put(before);
+    open("es_ES");
+    EXPECT_EQ(form->pos(), QPoint(100, 200)); // the over-long ShowCmd is no number: normal state
+    EXPECT_FALSE(form->isMaximized());
+    ASSERT_TRUE(form->close());
+    form.reset();
+    const QByteArray after = contents();
+    EXPECT_TRUE(after.startsWith(before.left(1000010)));
+    EXPECT_TRUE(after.contains(QByteArray("\ntail\0\n", 7)));
+    EXPECT_TRUE(after.contains("\nShowCmd=1\n"));
+    EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+}
