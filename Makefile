@@ -4,7 +4,7 @@ BUILD_TYPE  ?= RelWithDebInfo
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench fuzz build clean
+.PHONY: run test bench fuzz deb build clean
 
 build:
 	scripts/setup-deps run
@@ -26,6 +26,13 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench
 	$(BUILD)-bench/bench/keystroke_bench
 
+deb:
+	scripts/setup-deps deb
+	cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-deb -j $(JOBS) --target trocalia
+	cd $(BUILD)-deb && cpack
+	ls $(BUILD)-deb/*.deb
+
 FUZZ_SECONDS ?= 30
 fuzz:
 	scripts/setup-deps fuzz
@@ -35,4 +42,4 @@ fuzz:
 	scripts/run-fuzzers $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-deb
