@@ -45,21 +45,27 @@ private:
     bool m_bold = false;
 };
 
-// The button's picture: a small pocket calculator, in the button text colour.
+// The button's picture: a small pocket calculator, in the button text colour,
+// drawn for ordinary and for double-density screens.
 QIcon calculatorIcon(const QPalette& palette)
 {
-    QPixmap pm(12, 14);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+    QIcon icon;
     const QColor ink = palette.color(QPalette::ButtonText);
-    p.setPen(ink);
-    p.drawRect(0, 0, 11, 13);
-    p.fillRect(2, 2, 8, 3, ink);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            p.fillRect(2 + col * 3, 7 + row * 2, 2, 1, ink);
-    p.end();
-    return QIcon(pm);
+    for (int scale : {1, 2}) {
+        QPixmap pm(12 * scale, 14 * scale);
+        pm.setDevicePixelRatio(scale);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setPen(QPen(ink, 1.0));
+        p.drawRect(QRectF(0.5, 0.5, 11, 13));
+        p.fillRect(QRectF(2, 2, 8, 3), ink);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.fillRect(QRectF(2 + col * 3, 7 + row * 2, 2, 1), ink);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
 }
 
 } // namespace
