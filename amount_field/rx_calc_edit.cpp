@@ -6,6 +6,7 @@
 #include "platform/exception.h"
 #include "platform/services.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <cmath>
 #include <QApplication>
@@ -97,6 +98,7 @@ TRxCalcEdit::TRxCalcEdit(QWidget* parent)
 
     m_button = new QToolButton(this);
     m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setAccessibleName(QStringLiteral("Calculadora"));
     m_button->setCursor(Qt::ArrowCursor);
     m_button->setIcon(calculatorIcon(palette()));
     m_button->setIconSize(QSize(12, 14));
@@ -304,9 +306,14 @@ Amount TRxCalcEdit::Value()
 
 void TRxCalcEdit::setValue(Amount value)
 {
+    const QString before = DisplayText();
     m_value = value;
     rewriteFromValue();
     update();
+    if (!m_entered && QAccessible::isActive() && DisplayText() != before) {
+        QAccessibleTextUpdateEvent e(this, 0, before, DisplayText());
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 QString TRxCalcEdit::DisplayText() const

@@ -1,12 +1,15 @@
 #include "euro.h"
 
 #include "amount_field/amount.h"
+#include "amount_field/rx_calc_edit_accessible.h"
 #include "converter/layout_scaling.h"
+#include "converter/t_label_accessible.h"
 #include "platform/exception.h"
 #include "platform/fonts.h"
 #include "platform/locale_separators.h"
 #include "platform/services.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QScreen>
 
@@ -24,6 +27,12 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     platform::installFontSubstitutes();
+    static const bool accessible = [] {
+        QAccessible::installFactory(amountFieldAccessible);
+        QAccessible::installFactory(labelAccessible);
+        return true;
+    }();
+    (void)accessible;
     setupUi(this);
     Label4->setText(SiteAddress);
     for (TLabel* label : {Label1, Label2, Label3, Label4})

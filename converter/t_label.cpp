@@ -66,5 +66,10 @@ void TLabel::mouseReleaseEvent(QMouseEvent* e)
         m_pressed = false;
     QLabel::mouseReleaseEvent(e);
     if (click)
-        platform::guarded([this] { emit Click(); });
+        this->click();
+}
+
+void TLabel::click()
+{
+    platform::guarded([this] { emit Click(); });
 }

@@ -13,6 +13,8 @@ class TLabel : public QLabel {
     Q_OBJECT
     // The font's character height in pixels.
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+    // A link: a click on it opens something, and assistive technology is told so.
+    Q_PROPERTY(bool link READ isLink WRITE setLink)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -20,6 +22,11 @@ public:
     void setText(const QString& text);
     int fontHeight() const { return font().pixelSize(); }
     void setFontHeight(int pixels);
+    bool isLink() const { return m_link; }
+    void setLink(bool on) { m_link = on; }
+    // Clicks the label as a left press and release on it would.
+    void click();
+
     // Called once the layout is loaded: from then on the label sizes itself.
     void loaded();
     // Sizes the label to its text, keeping the edge its alignment names.
@@ -37,4 +44,5 @@ protected:
 private:
     bool m_pressed = false;
     bool m_loaded = false;
+    bool m_link = false;
 };

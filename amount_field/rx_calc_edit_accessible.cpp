@@ -1,0 +1,109 @@
+#include "rx_calc_edit_accessible.h"
+
+#include "amount_field/rx_calc_edit.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+
+namespace {
+
+class AmountFieldAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AmountFieldAccessible(TRxCalcEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    TRxCalcEdit* field() const { return static_cast<TRxCalcEdit*>(widget()); }
+
+    // The text the field shows.
+    QString shown() const
+    {
+        if (field()->isCalculatorOpen())
+            return field()->calculatorDisplay();
+        return field()->isEntered() ? field()->text() : field()->DisplayText();
+    }
+    bool editing() const { return field()->isEntered() && !field()->isCalculatorOpen(); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !field()->isReadOnly();
+        s.readOnly = field()->isReadOnly();
+        return s;
+    }
+
+    // Text interface.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && editing() && field()->hasSelectedText()) {
+            *start = field()->selectionStart();
+            *end = *start + int(field()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return editing() && field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override
+    {
+        if (editing())
+            field()->deselect();
+    }
+    void setSelection(int, int start, int end) override
+    {
+        if (editing())
+            field()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return editing() ? field()->cursorPosition() : 0; }
+    void setCursorPosition(int position) override
+    {
+        if (editing())
+            field()->setCursorPosition(position);
+    }
+    QString text(int start, int end) const override
+    {
+        const QString s = shown();
+        if (end < 0 || end > s.size())
+            end = int(s.size());
+        start = qBound(0, start, end);
+        return s.mid(start, end - start);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QFontMetrics fm(field()->font());
+        const QString s = shown();
+        const int x = fm.horizontalAdvance(s.left(offset));
+        const QPoint origin = field()->mapToGlobal(QPoint(0, 0));
+        return QRect(origin + QPoint(x, 0), QSize(fm.horizontalAdvance(s.mid(offset, 1)), field()->height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = field()->mapFromGlobal(point);
+        return editing() ? field()->cursorPositionAt(local) : 0;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* amountFieldAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TRxCalcEdit") && object && object->isWidgetType())
+        return new AmountFieldAccessible(static_cast<TRxCalcEdit*>(object));
+    return nullptr;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// What assistive technology sees of an amount field: an editable text named
+// by its label ("PESETAS"), whose text is what the field shows, the display
+// text while it is not entered and the edit text (with caret and selection)
+// while it is.
+QAccessibleInterface* amountFieldAccessible(const QString& className, QObject* object);

@@ -1,0 +1,9 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// A label marked as a link is a link to assistive technology, named by its
+// text, whose "press" action clicks it.
+QAccessibleInterface* labelAccessible(const QString& className, QObject* object);
