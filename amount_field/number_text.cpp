@@ -2,6 +2,7 @@
 
 #include "amount_field/powers_of_ten.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -272,31 +273,26 @@ QString format(Amount value, QStringView pattern, Separators s)
     if (d.point >= 19)
         return general(value, 15, s);
 
-    QString intDigits;
-    for (int k = 0; k < d.point; ++k)
-        intDigits += k < d.count ? QChar(d.digits[k]) : QChar(u'0');
-    if (intDigits.size() < minInt)
-        intDigits.prepend(QString(minInt - intDigits.size(), u'0'));
-
-    QString decDigits;
-    for (int k = d.point; k < d.count; ++k)
-        decDigits += k < 0 ? QChar(u'0') : QChar(d.digits[k]);
-    if (decDigits.size() < minDecimals)
-        decDigits += QString(minDecimals - decDigits.size(), u'0');
-
-    QString r;
-    r.reserve(intDigits.size() * 4 / 3 + decDigits.size() + 3);
+    // At most 18 integer digits with their separators, and the decimals.
+    const int intCount = std::max(d.point, minInt);
+    const int decCount = std::max(d.count - d.point, minDecimals);
+    QString r(1 + intCount + intCount / 3 + 1 + std::max(decCount, 0), Qt::Uninitialized);
+    QChar* out = r.data();
     if (d.negative && d.count > 0)
-        r += u'-';
-    for (qsizetype k = 0; k < intDigits.size(); ++k) {
-        if (grouping && k > 0 && (intDigits.size() - k) % 3 == 0)
-            r += s.thousands;
-        r += intDigits[k];
+        *out++ = u'-';
+    // Digit k of the number, counting from its first integer digit.
+    const auto digit = [&d](int k) { return k >= 0 && k < d.count ? QChar(d.digits[k]) : QChar(u'0'); };
+    for (int k = 0; k < intCount; ++k) {
+        if (grouping && k > 0 && (intCount - k) % 3 == 0)
+            *out++ = s.thousands;
+        *out++ = digit(d.point - intCount + k);
     }
-    if (!decDigits.isEmpty()) {
-        r += s.decimal;
-        r += decDigits;
+    if (decCount > 0) {
+        *out++ = s.decimal;
+        for (int k = 0; k < decCount; ++k)
+            *out++ = digit(d.point + k);
     }
+    r.truncate(out - r.constData());
     return r;
 }
 

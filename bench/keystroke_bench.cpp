@@ -42,7 +42,7 @@ void CLibrary_Keystroke(benchmark::State& state)
         const long double p = std::strtold(typed, nullptr);
         const long double e = p / PesetasPerEuro;
         std::snprintf(edit, sizeof edit, "%.2Lf", e);
-        std::snprintf(display, sizeof display, "%'.2Lf", e);
+        std::snprintf(display, sizeof display, "%.2Lf", e);
         benchmark::DoNotOptimize(edit);
         benchmark::DoNotOptimize(display);
     }
@@ -80,7 +80,7 @@ void CLibrary_Format(benchmark::State& state)
     long double v = 6010.121043837822893962L;
     char buf[64];
     for (auto _ : state) {
-        std::snprintf(buf, sizeof buf, "%'.2Lf", v);
+        std::snprintf(buf, sizeof buf, "%.2Lf", v);
         benchmark::DoNotOptimize(buf);
         v += 1;
     }
