@@ -510,6 +510,8 @@ void TRxCalcEdit::inputMethodEvent(QInputMethodEvent* e)
 
 void TRxCalcEdit::pasteChecked(QClipboard::Mode mode)
 {
+    if (isReadOnly())
+        return;
     const QString clip = QGuiApplication::clipboard()->text(mode);
     if (clip.isEmpty() && !hasSelectedText())
         return;
