@@ -3,6 +3,7 @@
 #include "amount_field/number_text.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QStyle>
 #include <QSignalSpy>
 #include <QWidget>
@@ -343,3 +344,18 @@ TEST_F(AmountField, AlignmentAndTextArea)
     EXPECT_EQ(euros->textMargins().right(), 20);
 }
 
+
+TEST_F(AmountField, InputMethodTextGoesThroughTheTypingCheck)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    QInputMethodEvent good;
+    good.setCommitString(QStringLiteral("12,5"));
+    QApplication::sendEvent(euros, &good);
+    EXPECT_EQ(euros->text(), "12,5");
+    EXPECT_EQ(pesetas->DisplayText(), "2.080");
+    QInputMethodEvent bad;
+    bad.setCommitString(QStringLiteral("x"));
+    QApplication::sendEvent(euros, &bad);
+    EXPECT_EQ(euros->text(), "12,5");
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+}
