@@ -54,10 +54,8 @@ void WidgetPlacementWindow::setPlacement(const PlacementRecord& r)
 {
     m_minPosition = {r.minX, r.minY};
     m_maxPosition = {r.maxX, r.maxY};
-    const QRect frame = m_window->frameGeometry();
-    const QRect client = m_window->geometry();
     if (isSizeable()) {
-        const QSize extra = frame.size() - client.size();
+        const QSize extra = m_window->frameGeometry().size() - m_window->size();
         m_window->resize(QSize(r.right - r.left, r.bottom - r.top) - extra);
     }
     // The stored position is the frame's. Where the frame is not known yet
