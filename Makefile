@@ -25,7 +25,7 @@ bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTROCALIA_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench trocalia mapwait minimal_qt minimal_xlib
 	$(BUILD)-bench/bench/keystroke_bench
-	bench/startup/run $(BUILD)-bench
+	bench/startup/run $(BUILD)-bench 21
 
 deb:
 	scripts/setup-deps deb
