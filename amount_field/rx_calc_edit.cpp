@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QToolButton>
 #include <QStyleFactory>
@@ -74,15 +75,8 @@ QIcon calculatorIcon(const QPalette& palette)
 template <class F>
 void TRxCalcEdit::formatting(F&& f)
 {
-    const bool was = m_formatting;
-    m_formatting = true;
-    try {
-        f();
-    } catch (...) {
-        m_formatting = was;
-        throw;
-    }
-    m_formatting = was;
+    const QScopedValueRollback<bool> flag(m_formatting, true);
+    f();
 }
 
 TRxCalcEdit::TRxCalcEdit(QWidget* parent)
@@ -306,11 +300,14 @@ Amount TRxCalcEdit::Value()
 
 void TRxCalcEdit::setValue(Amount value)
 {
-    const QString before = DisplayText();
+    // Formatting the display text twice on every write is kept off the
+    // typing path unless assistive technology listens.
+    const bool tell = !m_entered && QAccessible::isActive();
+    const QString before = tell ? DisplayText() : QString();
     m_value = value;
     rewriteFromValue();
     update();
-    if (!m_entered && QAccessible::isActive() && DisplayText() != before) {
+    if (tell && DisplayText() != before) {
         QAccessibleTextUpdateEvent e(this, 0, before, DisplayText());
         QAccessible::updateAccessibility(&e);
     }
@@ -325,9 +322,10 @@ void TRxCalcEdit::rewriteFromValue()
 {
     const QString t = amount_text::editText(m_value, m_decimalPlaces, m_zeroEmpty, m_separators);
     if (t != text()) {
-        m_programWrite = true;
-        setText(t);
-        m_programWrite = false;
+        {
+            const QScopedValueRollback<bool> flag(m_programWrite, true);
+            setText(t);
+        }
         resetHistory();
     }
 }
@@ -517,13 +515,21 @@ void TRxCalcEdit::pasteChecked(QClipboard::Mode mode)
         return;
     const QString before = text();
     insert(clip);
-    if (!amount_text::read(text(), m_separators)) {
-        setText(before);
-        selectAll();
-        refuse();
+    if (takeBackIfNotANumber(before))
         return;
-    }
     Value();
+}
+
+// A pasted or dropped text that is not a number gives way to the text before
+// it, selected, with a beep. Returns whether it did.
+bool TRxCalcEdit::takeBackIfNotANumber(const QString& before)
+{
+    if (amount_text::read(text(), m_separators))
+        return false;
+    setText(before);
+    selectAll();
+    refuse();
+    return true;
 }
 
 void TRxCalcEdit::mouseReleaseEvent(QMouseEvent* e)
@@ -545,11 +551,8 @@ void TRxCalcEdit::dropEvent(QDropEvent* e)
     platform::guarded([&] {
         const QString before = text();
         QLineEdit::dropEvent(e);
-        if (text() != before && !amount_text::read(text(), m_separators)) {
-            setText(before);
-            selectAll();
-            refuse();
-        }
+        if (text() != before)
+            takeBackIfNotANumber(before);
     });
 }
 
@@ -601,14 +604,8 @@ void TRxCalcEdit::recordHistory()
 void TRxCalcEdit::restoreHistory(qsizetype index)
 {
     m_historyIndex = index;
-    m_restoringHistory = true;
-    try {
-        setText(m_history[index]);
-    } catch (...) {
-        m_restoringHistory = false;
-        throw;
-    }
-    m_restoringHistory = false;
+    const QScopedValueRollback<bool> flag(m_restoringHistory, true);
+    setText(m_history[index]);
 }
 
 void TRxCalcEdit::undoEdit()

@@ -127,6 +127,7 @@ private:
     void typeCharacter(QChar c);
     void escape();
     void refuse();
+    bool takeBackIfNotANumber(const QString& before);
     Amount readOr(Amount fallback) const;
     void pasteFromClipboard();
     // The field keeps its own undo history of the texts the user made, since
