@@ -48,14 +48,12 @@ QStringView trimBlanks(QStringView text)
 QString clean(QStringView text, Separators s)
 {
     text = trimBlanks(text);
-    const qsizetype b = 0, e = text.size();
     QString r;
-    r.reserve(e);
+    r.reserve(text.size());
     const bool dropThousands = s.decimal != s.thousands;
     const bool mapDot = s.decimal != u'.' && s.thousands != u'.';
     const bool mapComma = s.decimal != u',' && s.thousands != u',';
-    for (qsizetype i = b; i < e; ++i) {
-        QChar c = text[i];
+    for (QChar c : text) {
         if (dropThousands && c == s.thousands)
             continue;
         if ((mapDot && c == u'.') || (mapComma && c == u','))
