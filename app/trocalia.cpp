@@ -3,17 +3,36 @@
 #include "app/application.h"
 #include "converter/euro.h"
 #include "platform/display.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+
+// Read with the PNG decoder built into Qt. Left to guess the format, the image
+// reader loads every image format plug-in (and libjpeg with one of them) to ask
+// each whether it knows the file, which costs the start-up a millisecond.
+QIcon windowIcon()
+{
+    QImageReader reader(QStringLiteral(":/trocalia.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     platform::preferX11OnWayland();
+    platform::FontConfigWarmUp fonts;
     TApplication app(argc, argv);
     app.setTitle(QStringLiteral("Trocalia"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/trocalia.png")));
+    app.setWindowIcon(windowIcon());
     app.setDesktopFileName(QStringLiteral("org.example.Trocalia"));
+    fonts.finish();
     try {
         app.createForm(Form1);
     } catch (...) {

@@ -5,7 +5,6 @@
 #include "converter/layout_scaling.h"
 #include "converter/t_label_accessible.h"
 #include "platform/exception.h"
-#include "platform/fonts.h"
 #include "platform/locale_separators.h"
 #include "platform/services.h"
 
@@ -26,7 +25,6 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
-    platform::installFontSubstitutes();
     static const bool accessible = [] {
         QAccessible::installFactory(amountFieldAccessible);
         QAccessible::installFactory(labelAccessible);

@@ -1,20 +1,73 @@
 #include "fonts.h"
 
-#include <QFont>
-#include <QStringList>
+#include <condition_variable>
+#include <fontconfig/fontconfig.h>
+#include <mutex>
+#include <pthread.h>
+#include <sched.h>
+#include <system_error>
 
 namespace platform {
 
-void installFontSubstitutes()
+struct FontConfigWarmUp::State {
+    std::mutex mutex;
+    std::condition_variable loaded;
+    bool done = false;
+};
+
+void FontConfigWarmUp::loadFontConfig()
 {
-    static const bool done = [] {
-        const QStringList twins{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Arial")};
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), twins);
-        QFont::insertSubstitutions(QStringLiteral("Arial"), twins.mid(0, 2));
-        return true;
+    FcInit();
+}
+
+FontConfigWarmUp::FontConfigWarmUp(Loader load, std::chrono::milliseconds patience)
+    : m_state(std::make_shared<State>()), m_load(load), m_patience(patience)
+{
+    try {
+        m_thread = std::thread([state = m_state, load] {
+            const sched_param idle{};
+            sched_setscheduler(0, SCHED_IDLE, &idle);
+            load();
+            const std::lock_guard lock(state->mutex);
+            state->done = true;
+            state->loaded.notify_all();
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: finish() loads the configuration.
+    }
+}
+
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    finish();
+    if (!m_thread.joinable())
+        return;
+    const bool done = [this] {
+        const std::lock_guard lock(m_state->mutex);
+        return m_state->done;
     }();
-    (void)done;
+    // A thread still waiting for its turn ends with the process; it holds its
+    // own share of the state.
+    if (done)
+        m_thread.join();
+    else
+        m_thread.detach();
+}
+
+void FontConfigWarmUp::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (m_thread.joinable()) {
+        // Ask for ordinary priority back; only a privileged process may.
+        const sched_param normal{};
+        pthread_setschedparam(m_thread.native_handle(), SCHED_OTHER, &normal);
+        std::unique_lock lock(m_state->mutex);
+        if (m_state->loaded.wait_for(lock, m_patience, [this] { return m_state->done; }))
+            return;
+    }
+    m_load();
 }
 
 } // namespace platform
