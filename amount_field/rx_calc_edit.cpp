@@ -641,9 +641,29 @@ void TRxCalcEdit::paintEvent(QPaintEvent* e)
         p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, DisplayText());
 }
 
+bool TRxCalcEdit::event(QEvent* e)
+{
+    const bool handled = QLineEdit::event(e);
+    if (e->type() == QEvent::Polish && m_fontChangePending) {
+        m_fontChangePending = false;
+        QEvent fontChange(QEvent::FontChange);
+        QLineEdit::changeEvent(&fontChange);
+    }
+    return handled;
+}
+
 void TRxCalcEdit::changeEvent(QEvent* e)
 {
-    QLineEdit::changeEvent(e);
+    // Until the field is polished, just before it is first shown, the text is
+    // laid out again only once for all font changes: the window's design sets
+    // the family, the weight and the height one after another, and each would
+    // load a font of its own.
+    if (e->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
+        m_fontChangePending = true;
+        QWidget::changeEvent(e);
+    } else {
+        QLineEdit::changeEvent(e);
+    }
     if (e->type() == QEvent::LocaleChange)
         setSeparators(platform::currentSeparators());
     else if (e->type() == QEvent::PaletteChange && m_button)

@@ -111,6 +111,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -146,6 +147,7 @@ private:
     bool m_calculatorOpen = false;
     bool m_programWrite = false;
     bool m_restoringHistory = false;
+    bool m_fontChangePending = false;
     CalculatorEngine m_engine;
     CalculatorPopup* m_popup = nullptr;
     QToolButton* m_button = nullptr;

@@ -33,6 +33,7 @@ int main(int argc, char** argv)
     app.setWindowIcon(windowIcon());
     app.setDesktopFileName(QStringLiteral("org.example.Trocalia"));
     fonts.finish();
+    platform::nameInstalledDefaultFamily(app, fonts.sansSerifFamily());
     try {
         app.createForm(Form1);
     } catch (...) {

@@ -32,6 +32,12 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     }();
     (void)accessible;
     setupUi(this);
+    // The window's own font, 11 pixels high, is set once its controls exist:
+    // set before them, each edit box would first lay out its text in it and so
+    // load a font that nothing in the window shows.
+    QFont windowFont(QStringLiteral("Liberation Sans"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
     Label4->setText(SiteAddress);
     for (TLabel* label : {Label1, Label2, Label3, Label4})
         label->loaded();

@@ -1,5 +1,8 @@
 #include "fonts.h"
 
+#include <QFont>
+#include <QGuiApplication>
+
 #include <condition_variable>
 #include <fontconfig/fontconfig.h>
 #include <mutex>
@@ -13,11 +16,28 @@ struct FontConfigWarmUp::State {
     std::mutex mutex;
     std::condition_variable loaded;
     bool done = false;
+    std::string family;
 };
 
-void FontConfigWarmUp::loadFontConfig()
+std::string FontConfigWarmUp::loadFontConfig()
 {
-    FcInit();
+    if (!FcInit())
+        return {};
+    std::string family;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    if (!pattern)
+        return family;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
+            family = reinterpret_cast<const char*>(name);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return family;
 }
 
 FontConfigWarmUp::FontConfigWarmUp(Loader load, std::chrono::milliseconds patience)
@@ -27,8 +47,9 @@ FontConfigWarmUp::FontConfigWarmUp(Loader load, std::chrono::milliseconds patien
         m_thread = std::thread([state = m_state, load] {
             const sched_param idle{};
             sched_setscheduler(0, SCHED_IDLE, &idle);
-            load();
+            std::string family = load();
             const std::lock_guard lock(state->mutex);
+            state->family = std::move(family);
             state->done = true;
             state->loaded.notify_all();
         });
@@ -64,10 +85,21 @@ void FontConfigWarmUp::finish()
         const sched_param normal{};
         pthread_setschedparam(m_thread.native_handle(), SCHED_OTHER, &normal);
         std::unique_lock lock(m_state->mutex);
-        if (m_state->loaded.wait_for(lock, m_patience, [this] { return m_state->done; }))
+        if (m_state->loaded.wait_for(lock, m_patience, [this] { return m_state->done; })) {
+            m_sansSerif = QString::fromStdString(m_state->family);
             return;
+        }
     }
-    m_load();
+    m_sansSerif = QString::fromStdString(m_load());
+}
+
+void nameInstalledDefaultFamily(QGuiApplication& app, const QString& sansSerif)
+{
+    QFont font = QGuiApplication::font();
+    if (sansSerif.isEmpty() || font.family() != QLatin1String("Sans Serif"))
+        return;
+    font.setFamilies({sansSerif});
+    app.setFont(font);
 }
 
 } // namespace platform

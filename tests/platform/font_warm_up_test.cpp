@@ -3,6 +3,8 @@
 // that thread never gets its turn.
 #include "platform/fonts.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,15 +23,16 @@ std::atomic<int> loadsElsewhere{0};
 std::atomic<bool> holdSecondThread{false};
 std::thread::id mainThread;
 
-void recordingLoader()
+std::string recordingLoader()
 {
     if (std::this_thread::get_id() == mainThread) {
         ++loadsOnMain;
-        return;
+        return "Loaded On Main";
     }
     while (holdSecondThread)
         std::this_thread::sleep_for(1ms);
     ++loadsElsewhere;
+    return "Loaded Elsewhere";
 }
 
 class FontWarmUp : public ::testing::Test {
@@ -52,6 +55,7 @@ TEST_F(FontWarmUp, FinishWaitsForTheSecondThreadAndLoadsNothingItself)
     warmUp.finish();
     EXPECT_EQ(loadsElsewhere, 1);
     EXPECT_EQ(loadsOnMain, 0);
+    EXPECT_EQ(warmUp.sansSerifFamily(), "Loaded Elsewhere");
 }
 
 TEST_F(FontWarmUp, AStarvedSecondThreadCostsNoMoreThanThePatience)
@@ -63,6 +67,7 @@ TEST_F(FontWarmUp, AStarvedSecondThreadCostsNoMoreThanThePatience)
         warmUp.finish();
         EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
         EXPECT_EQ(loadsOnMain, 1);
+        EXPECT_EQ(warmUp.sansSerifFamily(), "Loaded On Main");
         warmUp.finish();
         EXPECT_EQ(loadsOnMain, 1) << "a second finish() loads again";
     } // the held thread outlives the warm-up without touching freed state
@@ -70,4 +75,27 @@ TEST_F(FontWarmUp, AStarvedSecondThreadCostsNoMoreThanThePatience)
     for (int i = 0; i < 5000 && loadsElsewhere == 0; ++i)
         std::this_thread::sleep_for(1ms);
     EXPECT_EQ(loadsElsewhere, 1);
+}
+
+// Only Qt's generic "Sans Serif" gives way to the installed family; a family
+// the desktop names, and the font's size, stay as they are.
+TEST(DefaultFamily, OnlyTheGenericNameIsReplaced)
+{
+    const QFont saved = QGuiApplication::font();
+    struct Case {
+        const char* desktopFamily;
+        const char* installed;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"Sans Serif", "DejaVu Sans", "DejaVu Sans"},
+                          Case{"Cantarell", "DejaVu Sans", "Cantarell"},
+                          Case{"Sans Serif", "", "Sans Serif"}}) {
+        QFont desktop(QString::fromLatin1(c.desktopFamily), 11);
+        QGuiApplication::setFont(desktop);
+        platform::nameInstalledDefaultFamily(*qApp, QString::fromLatin1(c.installed));
+        EXPECT_EQ(QGuiApplication::font().family(), QString::fromLatin1(c.expected))
+            << c.desktopFamily << " with " << c.installed << " installed";
+        EXPECT_EQ(QGuiApplication::font().pointSize(), 11);
+    }
+    QGuiApplication::setFont(saved);
 }
