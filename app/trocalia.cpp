@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/services.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -27,13 +28,16 @@ QIcon windowIcon()
 int main(int argc, char** argv)
 {
     platform::preferX11OnWayland();
-    platform::FontConfigWarmUp fonts;
+    platform::StartupFonts fonts;
     TApplication app(argc, argv);
     app.setTitle(QStringLiteral("Trocalia"));
     app.setWindowIcon(windowIcon());
     app.setDesktopFileName(QStringLiteral("org.example.Trocalia"));
-    fonts.finish();
-    platform::nameInstalledDefaultFamily(app, fonts.sansSerifFamily());
+    fonts.prepare(app, [] {
+        // Meanwhile, connect to the accessibility bus, which mostly waits on
+        // D-Bus; the first accessible widget would otherwise do it.
+        QAccessible::isActive();
+    });
     try {
         app.createForm(Form1);
     } catch (...) {

@@ -1,29 +1,33 @@
 #include "fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
-#include <condition_variable>
 #include <fontconfig/fontconfig.h>
-#include <mutex>
-#include <pthread.h>
-#include <sched.h>
 #include <system_error>
 
 namespace platform {
 
-struct FontConfigWarmUp::State {
-    std::mutex mutex;
-    std::condition_variable loaded;
-    bool done = false;
-    std::string family;
-};
+namespace {
 
-std::string FontConfigWarmUp::loadFontConfig()
+// Runs `work` on `thread` if a thread can be had, else on this one.
+void startOrRun(std::thread& thread, const std::function<void()>& work)
+{
+    try {
+        thread = std::thread(work);
+    } catch (const std::system_error&) {
+        work();
+    }
+}
+
+} // namespace
+
+QString StartupFonts::sansSerifFamily()
 {
     if (!FcInit())
         return {};
-    std::string family;
+    QString family;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
     if (!pattern)
         return family;
@@ -33,64 +37,35 @@ std::string FontConfigWarmUp::loadFontConfig()
     if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
         FcChar8* name = nullptr;
         if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
-            family = reinterpret_cast<const char*>(name);
+            family = QString::fromUtf8(reinterpret_cast<const char*>(name));
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
     return family;
 }
 
-FontConfigWarmUp::FontConfigWarmUp(Loader load, std::chrono::milliseconds patience)
-    : m_state(std::make_shared<State>()), m_load(load), m_patience(patience)
+StartupFonts::StartupFonts()
 {
-    try {
-        m_thread = std::thread([state = m_state, load] {
-            const sched_param idle{};
-            sched_setscheduler(0, SCHED_IDLE, &idle);
-            std::string family = load();
-            const std::lock_guard lock(state->mutex);
-            state->family = std::move(family);
-            state->done = true;
-            state->loaded.notify_all();
-        });
-    } catch (const std::system_error&) {
-        // No thread to spare: finish() loads the configuration.
-    }
+    startOrRun(m_thread, [this] { m_sansSerif = sansSerifFamily(); });
 }
 
-FontConfigWarmUp::~FontConfigWarmUp()
+StartupFonts::~StartupFonts()
 {
-    finish();
-    if (!m_thread.joinable())
-        return;
-    const bool done = [this] {
-        const std::lock_guard lock(m_state->mutex);
-        return m_state->done;
-    }();
-    // A thread still waiting for its turn ends with the process; it holds its
-    // own share of the state.
-    if (done)
+    if (m_thread.joinable())
         m_thread.join();
-    else
-        m_thread.detach();
 }
 
-void FontConfigWarmUp::finish()
+void StartupFonts::prepare(QGuiApplication& app, const std::function<void()>& meanwhile)
 {
-    if (m_finished)
-        return;
-    m_finished = true;
-    if (m_thread.joinable()) {
-        // Ask for ordinary priority back; only a privileged process may.
-        const sched_param normal{};
-        pthread_setschedparam(m_thread.native_handle(), SCHED_OTHER, &normal);
-        std::unique_lock lock(m_state->mutex);
-        if (m_state->loaded.wait_for(lock, m_patience, [this] { return m_state->done; })) {
-            m_sansSerif = QString::fromStdString(m_state->family);
-            return;
-        }
-    }
-    m_sansSerif = QString::fromStdString(m_load());
+    if (m_thread.joinable())
+        m_thread.join();
+    nameInstalledDefaultFamily(app, m_sansSerif);
+    // Qt's font database is safe to fill from any thread once the application
+    // object exists.
+    startOrRun(m_thread, [] { QFontDatabase::families(); });
+    meanwhile();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void nameInstalledDefaultFamily(QGuiApplication& app, const QString& sansSerif)

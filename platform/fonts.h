@@ -2,53 +2,38 @@
 
 #include <QString>
 
-#include <chrono>
-#include <memory>
-#include <string>
+#include <functional>
 #include <thread>
 
 class QGuiApplication;
 
 namespace platform {
 
-// Loads the font configuration on a second thread while the application object
-// connects to the display. Reading fontconfig's configuration is the largest
-// piece of work before the window can lay out its text, and the connection
-// mostly waits on the display server, so the two overlap. The thread also
-// looks up which installed family stands for "sans-serif".
+// Prepares the fonts on a second thread while the start-up waits on others.
 //
-// The thread runs at idle priority, so that it takes no processor time from
-// the display server that the connection is waiting on. Start it before the
-// application object and call finish() before the first widget is made.
-class FontConfigWarmUp {
+// Made before the application object, it loads fontconfig's configuration
+// (the largest piece of work before any text can be laid out) while the
+// application object connects to the display, which mostly waits on the
+// display server. Given the application object, it fills Qt's list of
+// installed fonts while this thread does something else that waits.
+class StartupFonts {
 public:
-    // Loads the configuration and returns the family for "sans-serif" (empty
-    // when there is none).
-    using Loader = std::string (*)();
-    static std::string loadFontConfig();
+    StartupFonts();
+    ~StartupFonts();
+    StartupFonts(const StartupFonts&) = delete;
+    StartupFonts& operator=(const StartupFonts&) = delete;
 
-    explicit FontConfigWarmUp(Loader load = loadFontConfig,
-                              std::chrono::milliseconds patience = std::chrono::milliseconds(50));
-    ~FontConfigWarmUp();
-    FontConfigWarmUp(const FontConfigWarmUp&) = delete;
-    FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
+    // Waits for the configuration, names the installed default family (see
+    // nameInstalledDefaultFamily) and fills Qt's font list while `meanwhile`
+    // runs on this thread. Returns when both are done.
+    void prepare(QGuiApplication& app, const std::function<void()>& meanwhile);
 
-    // Returns with the configuration loaded. It waits for the thread, but on a
-    // machine too busy to give an idle thread its turn no longer than the
-    // patience: then it loads the configuration itself (fontconfig keeps
-    // whichever copy is ready first).
-    void finish();
-
-    // The installed family for "sans-serif"; known after finish().
-    QString sansSerifFamily() const { return m_sansSerif; }
+    // The installed family that fontconfig picks for "sans-serif" (empty if
+    // none); loads the configuration first.
+    static QString sansSerifFamily();
 
 private:
-    struct State;
-    std::shared_ptr<State> m_state;
-    Loader m_load;
-    std::chrono::milliseconds m_patience;
     std::thread m_thread;
-    bool m_finished = false;
     QString m_sansSerif;
 };
 
