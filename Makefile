@@ -23,7 +23,7 @@ test:
 bench:
 	scripts/setup-deps bench
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTROCALIA_BENCH=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench trocalia mapwait minimal_qt minimal_xlib
+	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench trocalia mapwait minimal_qt minimal_qt_text minimal_xlib
 	$(BUILD)-bench/bench/keystroke_bench
 	bench/startup/run $(BUILD)-bench 21
 

@@ -31,12 +31,11 @@ int main(int argc, char** argv)
     platform::StartupFonts fonts;
     TApplication app(argc, argv);
     app.setTitle(QStringLiteral("Trocalia"));
-    app.setWindowIcon(windowIcon());
     app.setDesktopFileName(QStringLiteral("org.example.Trocalia"));
-    fonts.prepare(app, [] {
-        // Meanwhile, connect to the accessibility bus, which mostly waits on
-        // D-Bus; the first accessible widget would otherwise do it.
+    fonts.prepareAlongside(app, [&app] {
+        // Joining the accessibility bus mostly waits on D-Bus.
         QAccessible::isActive();
+        app.setWindowIcon(windowIcon());
     });
     try {
         app.createForm(Form1);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 #include <fontconfig/fontconfig.h>
 #include <system_error>
@@ -51,21 +52,24 @@ StartupFonts::StartupFonts()
 
 StartupFonts::~StartupFonts()
 {
+    join();
+}
+
+void StartupFonts::join()
+{
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void StartupFonts::prepare(QGuiApplication& app, const std::function<void()>& meanwhile)
+void StartupFonts::prepareAlongside(QGuiApplication& app, const std::function<void()>& work)
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    join();
     nameInstalledDefaultFamily(app, m_sansSerif);
-    // Qt's font database is safe to fill from any thread once the application
-    // object exists.
+    // Qt's font database may be filled from any thread once the application
+    // object exists; it is locked while it is filled.
     startOrRun(m_thread, [] { QFontDatabase::families(); });
-    meanwhile();
-    if (m_thread.joinable())
-        m_thread.join();
+    const QScopeGuard joined([this] { join(); });
+    work();
 }
 
 void nameInstalledDefaultFamily(QGuiApplication& app, const QString& sansSerif)

@@ -15,7 +15,7 @@ namespace platform {
 // (the largest piece of work before any text can be laid out) while the
 // application object connects to the display, which mostly waits on the
 // display server. Given the application object, it fills Qt's list of
-// installed fonts while this thread does something else that waits.
+// installed fonts while this thread goes on with the start-up.
 class StartupFonts {
 public:
     StartupFonts();
@@ -24,15 +24,18 @@ public:
     StartupFonts& operator=(const StartupFonts&) = delete;
 
     // Waits for the configuration, names the installed default family (see
-    // nameInstalledDefaultFamily) and fills Qt's font list while `meanwhile`
-    // runs on this thread. Returns when both are done.
-    void prepare(QGuiApplication& app, const std::function<void()>& meanwhile);
+    // nameInstalledDefaultFamily) and fills Qt's font list while `work` runs
+    // on this thread; the first text `work` lays out waits for the list.
+    // Returns, or passes on what `work` throws, once both are done.
+    void prepareAlongside(QGuiApplication& app, const std::function<void()>& work);
 
     // The installed family that fontconfig picks for "sans-serif" (empty if
     // none); loads the configuration first.
     static QString sansSerifFamily();
 
 private:
+    void join();
+
     std::thread m_thread;
     QString m_sansSerif;
 };

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 // The family looked up for "sans-serif" must be one Qt lists by that name, or
 // naming it would send Qt on the very search it is meant to spare.
 TEST(StartupFonts, TheSansSerifFamilyIsOneQtLists)
@@ -22,12 +24,21 @@ TEST(StartupFonts, PrepareRunsTheOtherWorkAndNamesTheDefaultFamily)
     bool ran = false;
     {
         platform::StartupFonts fonts;
-        fonts.prepare(*qApp, [&ran] { ran = true; });
+        fonts.prepareAlongside(*qApp, [&ran] { ran = true; });
     }
     EXPECT_TRUE(ran);
     EXPECT_EQ(QGuiApplication::font().family(), platform::StartupFonts::sansSerifFamily());
     EXPECT_EQ(QGuiApplication::font().pointSize(), 10);
     QGuiApplication::setFont(saved);
+}
+
+// What the start-up throws reaches its handler; the font thread is joined on
+// the way (a thread left running would end the program).
+TEST(StartupFonts, AnErrorInTheStartUpPassesThrough)
+{
+    platform::StartupFonts fonts;
+    EXPECT_THROW(fonts.prepareAlongside(*qApp, [] { throw std::runtime_error("no window"); }),
+                 std::runtime_error);
 }
 
 // Only Qt's generic "Sans Serif" gives way to the installed family; a family
