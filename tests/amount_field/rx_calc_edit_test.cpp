@@ -359,3 +359,23 @@ TEST_F(AmountField, InputMethodTextGoesThroughTheTypingCheck)
     EXPECT_EQ(euros->text(), "12,5");
     EXPECT_EQ(fakes.beeper.beeps, 1);
 }
+
+// Font changes made before the field is first shown are laid out once, as it
+// is shown; later ones at once. Either way the text and the caret are in the
+// field's font.
+TEST(AmountFieldFont, TextIsLaidOutInTheFontTheFieldHas)
+{
+    QWidget window;
+    auto* field = new TRxCalcEdit(&window);
+    field->setGeometry(0, 0, 300, 80);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(40);
+    field->setFont(font);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_GT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().height(), 40);
+
+    font.setPixelSize(10);
+    field->setFont(font);
+    EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().height(), 20);
+}
