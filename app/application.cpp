@@ -1,11 +1,21 @@
 #include "application.h"
 
+#include "platform/end_signals.h"
 #include "platform/services.h"
 
 #include <QWidget>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    platform::EndSignals::install();
+    new platform::EndSignals([this](int) { platform::guarded([this] { endSession(); }); }, this);
+}
+
+void TApplication::endSession()
+{
+    if (++m_endRequests == 1 && m_mainWindow && m_mainWindow->isVisible())
+        m_mainWindow->close();
+    quit();
 }
 
 TApplication::~TApplication()

@@ -35,6 +35,13 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The session or the terminal ends the program (SIGTERM, SIGHUP, SIGINT):
+    // the main window is closed as the user would close it, which saves its
+    // placement, and the event loop ends. A second one ends the program at
+    // once, also from inside an error box of the first.
+    void endSession();
+
 private:
     std::unique_ptr<QWidget> m_mainWindow;
+    int m_endRequests = 0;
 };

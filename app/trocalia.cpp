@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "converter/euro.h"
 #include "platform/display.h"
+#include "platform/end_signals.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
 
@@ -27,6 +28,8 @@ QIcon windowIcon()
 
 int main(int argc, char** argv)
 {
+    // From the first moment: a log-out during start-up still saves the place.
+    platform::EndSignals::install();
     platform::preferX11OnWayland();
     platform::StartupFonts fonts;
     TApplication app(argc, argv);

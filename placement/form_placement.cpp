@@ -7,10 +7,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QWidget>
 
-#include <algorithm>
 
 using platform::PlacementRecord;
 using platform::WindowState;
@@ -21,6 +22,14 @@ TFormPlacement::TFormPlacement(QWidget* form, std::unique_ptr<platform::Placemen
     if (!m_window)
         m_window = std::make_unique<platform::WidgetPlacementWindow>(form);
     m_form->installEventFilter(this);
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { commitData(); });
+}
+
+void TFormPlacement::commitData()
+{
+    if (m_active)
+        platform::guarded([this] { SaveFormPlacement(); });
 }
 
 TFormPlacement::~TFormPlacement()
@@ -112,49 +121,14 @@ void TFormPlacement::RestoreFormPlacement()
 
         if (m_options & fpPosition) {
             r.flags = readInt(QStringLiteral("Flags"), r.flags);
-            bool found = false;
-            const QString minMax = readSized(QStringLiteral("MinMaxPos"));
-            if (!minMax.isEmpty()) {
-                found = true;
-                r.minX = wordInt(minMax, 1, 0);
-                r.minY = wordInt(minMax, 2, 0);
-                r.maxX = wordInt(minMax, 3, 0);
-                r.maxY = wordInt(minMax, 4, 0);
-            }
-            const QRect g = m_window->frameGeometry();
-            const QString normal = readSized(QStringLiteral("NormPos"));
-            if (!normal.isEmpty()) {
-                found = true;
-                r.left = wordInt(normal, 1, g.x());
-                r.top = wordInt(normal, 2, g.y());
-                r.right = wordInt(normal, 3, g.x() + g.width());
-                r.bottom = wordInt(normal, 4, g.y() + g.height());
-            }
-            const int ppi = m_window->screenPixelsPerInch();
-            if (readInt(QStringLiteral("PixelsPerInch"), ppi) != ppi)
-                found = false;
-            if (found) {
-                if (!m_window->isSizeable()) {
-                    // The position comes back, the size stays the window's own.
-                    r.right = int(std::int64_t(r.left) + g.width());
-                    r.bottom = int(std::int64_t(r.top) + g.height());
-                }
-                if (r.right > r.left) {
-                    // A place on a screen that is gone would hide the window:
-                    // it opens where it was designed to instead.
-                    const QRect wanted(QPoint(r.left, r.top), QSize(r.right - r.left, r.bottom - r.top));
-                    const auto screens = m_window->availableScreens();
-                    const bool seen = screens.isEmpty()
-                                      || std::any_of(screens.begin(), screens.end(),
-                                                     [&](const QRect& s) { return s.intersects(wanted); });
-                    if (!seen) {
-                        r.right = wanted.width();
-                        r.bottom = wanted.height();
-                        r.left = r.top = 0;
-                    }
-                    m_window->setPlacement(r);
-                }
-            }
+            StoredPosition stored;
+            stored.minMaxPos = readSized(QStringLiteral("MinMaxPos"));
+            stored.normPos = readSized(QStringLiteral("NormPos"));
+            stored.pixelsPerInch = parseInt(ini.read(section, QStringLiteral("PixelsPerInch")));
+            const WindowNow now{r, m_window->frameGeometry(), m_window->isSizeable(),
+                                m_window->screenPixelsPerInch(), m_window->screens()};
+            if (const auto placed = restoredPosition(stored, now))
+                m_window->setPlacement(*placed);
         }
 
         bool minimizing = false;

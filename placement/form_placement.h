@@ -32,6 +32,10 @@ public:
 
     void RestoreFormPlacement();
     void SaveFormPlacement();
+    // The session manager asks, before the session ends, that the program
+    // keep what it would keep on closing: the placement is saved as at a
+    // close, and the window stays as it is (the log-out may be called off).
+    void commitData();
 
     // The file's bare name and where it lives.
     QString iniFileName() const;

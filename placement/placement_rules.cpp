@@ -1,5 +1,7 @@
 #include "placement_rules.h"
 
+#include <algorithm>
+
 namespace placement_rules {
 
 QString iniFileName(QStringView path)
@@ -132,6 +134,82 @@ platform::WindowState stateForShowCmd(std::int32_t showCmd)
     default:
         return WindowState::Normal;
     }
+}
+
+namespace {
+
+// Window coordinates and sizes a window system can show: X11 carries them in
+// 16 bits. A stored rectangle outside this is not a place a window was.
+constexpr std::int64_t kCoordinateLimit = 32767;
+
+std::int64_t wordWide(QStringView text, int n, std::int64_t fallback)
+{
+    const QStringView w = word(text, n);
+    if (w.isEmpty())
+        return fallback;
+    const auto v = parseInt(w);
+    return v ? std::int64_t(*v) : fallback;
+}
+
+bool onAScreen(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+               const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return true;
+    return std::any_of(screens.begin(), screens.end(), [&](const QRect& s) {
+        const std::int64_t sl = s.x(), st = s.y();
+        const std::int64_t sr = sl + s.width(), sb = st + s.height();
+        return left < sr && right > sl && top < sb && bottom > st;
+    });
+}
+
+} // namespace
+
+std::optional<PlacementRecordFields> restoredPosition(const StoredPosition& stored, const WindowNow& now)
+{
+    const bool found = !stored.minMaxPos.isEmpty() || !stored.normPos.isEmpty();
+    if (!found || stored.pixelsPerInch.value_or(now.pixelsPerInch) != now.pixelsPerInch)
+        return std::nullopt;
+
+    PlacementRecordFields r = now.current;
+    if (!stored.minMaxPos.isEmpty()) {
+        r.minX = wordInt(stored.minMaxPos, 1, 0);
+        r.minY = wordInt(stored.minMaxPos, 2, 0);
+        r.maxX = wordInt(stored.minMaxPos, 3, 0);
+        r.maxY = wordInt(stored.minMaxPos, 4, 0);
+    }
+    const std::int64_t x = now.frame.x(), y = now.frame.y();
+    const std::int64_t w = now.frame.width(), h = now.frame.height();
+    std::int64_t left = r.left, top = r.top, right = r.right, bottom = r.bottom;
+    if (!stored.normPos.isEmpty()) {
+        left = wordWide(stored.normPos, 1, x);
+        top = wordWide(stored.normPos, 2, y);
+        right = wordWide(stored.normPos, 3, x + w);
+        bottom = wordWide(stored.normPos, 4, y + h);
+    }
+    if (!now.sizeable) {
+        // The position comes back, the size stays the window's own.
+        right = left + w;
+        bottom = top + h;
+    }
+    if (right <= left)
+        return std::nullopt;
+
+    const auto inRange = [](std::int64_t v) { return v >= -kCoordinateLimit && v <= kCoordinateLimit; };
+    const bool possible = bottom > top && inRange(left) && inRange(top) && inRange(right) && inRange(bottom)
+                          && right - left <= kCoordinateLimit && bottom - top <= kCoordinateLimit;
+    if (!possible || !onAScreen(left, top, right, bottom, now.screens)) {
+        // A place on a screen that is gone would hide the window: it opens
+        // where it was designed to instead.
+        left = top = 0;
+        right = w;
+        bottom = h;
+    }
+    r.left = std::int32_t(left);
+    r.top = std::int32_t(top);
+    r.right = std::int32_t(right);
+    r.bottom = std::int32_t(bottom);
+    return r;
 }
 
 } // namespace placement_rules

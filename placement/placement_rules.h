@@ -3,6 +3,7 @@
 #include "platform/window_placement.h"
 
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringView>
@@ -12,6 +13,8 @@
 
 // The placement file's formats, free of windows and files.
 namespace placement_rules {
+
+using PlacementRecordFields = platform::PlacementRecord;
 
 // The file's bare name: the executable's name with its extension replaced by
 // ".INI" (or ".INI" appended), without any directory.
@@ -46,5 +49,29 @@ QList<Key> saveKeys(int version, const platform::PlacementRecord& r, int showCmd
 
 // The window state a stored show command asks for.
 platform::WindowState stateForShowCmd(std::int32_t showCmd);
+
+// What a restore reads of the file for the window's position, and what it
+// knows of the window and its screens.
+struct StoredPosition {
+    QString minMaxPos;  // the key for this screen size if not empty, else the plain one
+    QString normPos;    // likewise
+    std::optional<std::int32_t> pixelsPerInch; // as stored, if it is a number
+};
+struct WindowNow {
+    PlacementRecordFields current; // the window's own placement
+    QRect frame;           // its outer frame now
+    bool sizeable = false; // whether the user can resize it
+    int pixelsPerInch = 96;
+    QList<QRect> screens;  // the whole area of every screen; none: not known
+};
+
+// The placement to apply for a stored position, or nothing when there is none
+// to apply: no position stored, stored at other pixels per inch, or a normal
+// rectangle whose right is not beyond its left. The arithmetic is done wide,
+// so no stored number can overflow it. A rectangle that cannot exist (its
+// bottom not below its top, a size beyond what a window system can show) or
+// that lies on no screen gives the designed place instead: the top-left
+// corner, at the window's own size.
+std::optional<PlacementRecordFields> restoredPosition(const StoredPosition& stored, const WindowNow& now);
 
 } // namespace placement_rules

@@ -7,53 +7,56 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-QByteArray trimmed(QByteArrayView v)
+QByteArrayView trimmed(QByteArrayView v)
 {
     qsizetype b = 0, e = v.size();
     while (b < e && (v[b] == ' ' || v[b] == '\t'))
         ++b;
     while (e > b && (v[e - 1] == ' ' || v[e - 1] == '\t'))
         --e;
-    return v.sliced(b, e - b).toByteArray();
+    return v.sliced(b, e - b);
 }
 
 bool sameName(QByteArrayView a, QByteArrayView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The section named by a header line "[name]", or nothing.
-bool sectionName(const QByteArray& line, QByteArray* name)
+// The section named by a header line "[name]", or nothing. Looks at the line
+// where it stands: no line is copied.
+bool sectionName(QByteArrayView line, QByteArrayView* name)
 {
-    const QByteArray t = trimmed(line);
+    const QByteArrayView t = trimmed(line);
     if (!t.startsWith('['))
         return false;
     const qsizetype close = t.indexOf(']');
     if (close < 0)
         return false;
-    *name = trimmed(QByteArrayView(t).sliced(1, close - 1));
+    *name = trimmed(t.sliced(1, close - 1));
     return true;
 }
 
 // The key of a "key=value" line, or nothing for comments and other lines.
-bool keyOf(const QByteArray& line, QByteArray* key, QByteArray* value)
+bool keyOf(QByteArrayView line, QByteArrayView* key, QByteArrayView* value)
 {
-    const QByteArray t = trimmed(line);
+    const QByteArrayView t = trimmed(line);
     if (t.isEmpty() || t.startsWith(';') || t.startsWith('#') || t.startsWith('['))
         return false;
     const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return false;
-    *key = trimmed(QByteArrayView(line).first(eq));
+    *key = trimmed(line.first(eq));
     if (value)
-        *value = trimmed(QByteArrayView(line).sliced(eq + 1));
+        *value = trimmed(line.sliced(eq + 1));
     return true;
 }
 
@@ -99,7 +102,7 @@ QByteArray IniDocument::bytes() const
 
 qsizetype IniDocument::findSection(const QByteArray& name) const
 {
-    QByteArray found;
+    QByteArrayView found;
     for (qsizetype i = 0; i < m_lines.size(); ++i)
         if (sectionName(m_lines[i].text, &found) && sameName(found, name))
             return i;
@@ -108,7 +111,7 @@ qsizetype IniDocument::findSection(const QByteArray& name) const
 
 qsizetype IniDocument::sectionEnd(qsizetype header) const
 {
-    QByteArray ignored;
+    QByteArrayView ignored;
     qsizetype i = header + 1;
     while (i < m_lines.size() && !sectionName(m_lines[i].text, &ignored))
         ++i;
@@ -118,7 +121,7 @@ qsizetype IniDocument::sectionEnd(qsizetype header) const
 qsizetype IniDocument::findKey(qsizetype header, const QByteArray& key) const
 {
     const qsizetype end = sectionEnd(header);
-    QByteArray k;
+    QByteArrayView k;
     for (qsizetype i = header + 1; i < end; ++i)
         if (keyOf(m_lines[i].text, &k, nullptr) && sameName(k, key))
             return i;
@@ -148,9 +151,9 @@ QString IniDocument::read(const QString& section, const QString& key, int maxLen
     const qsizetype at = findKey(header, oneLine(key));
     if (at < 0)
         return {};
-    QByteArray k, value;
+    QByteArrayView k, value;
     keyOf(m_lines[at].text, &k, &value);
-    return QString::fromLatin1(value.left(maxLength));
+    return QString::fromLatin1(value.first(qMin(value.size(), qsizetype(qMax(0, maxLength)))));
 }
 
 void IniDocument::write(const QString& section, const QString& key, const QString& value)
@@ -183,43 +186,154 @@ void IniDocument::write(const QString& section, const QString& key, const QStrin
 
 IniFile::IniFile(QString path, QString name) : m_path(std::move(path)), m_name(std::move(name)) {}
 
+void IniFile::fail() const
+{
+    throw Exception(QStringLiteral("No se puede escribir en ") + m_name);
+}
+
+namespace {
+
+// A file descriptor that closes itself.
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+};
+
+// Opens without blocking (a FIFO would wait for a writer) and without making
+// a terminal the controlling one.
+int openNoWait(const QByteArray& path, int flags)
+{
+    int fd;
+    do
+        fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// The file the path names, through any symbolic links, whether it exists or not.
+QString resolved(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+} // namespace
+
 void IniFile::load()
 {
-    QFile f(m_path);
-    m_doc = f.open(QIODevice::ReadOnly) ? IniDocument(f.readAll()) : IniDocument();
+    m_doc = IniDocument();
+    m_refused = false;
+    const Fd f(openNoWait(QFile::encodeName(m_path), O_RDONLY));
+    if (f.fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxBytes) {
+        m_refused = true;
+        return;
+    }
+    // Read to the bound and one byte past it: a file that grew past it since
+    // it was looked at counts as too large all the same.
+    QByteArray bytes(qsizetype(kMaxBytes + 1), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(f.fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_refused = true;
+            return;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > kMaxBytes) {
+        m_refused = true;
+        return;
+    }
+    bytes.truncate(got);
+    m_doc = IniDocument(std::move(bytes));
 }
 
 void IniFile::save()
 {
-    const QFileInfo info(m_path);
-    const auto fail = [this] { throw Exception(QStringLiteral("No se puede escribir en ") + m_name); };
-    // A file marked read-only stays as it is, whoever runs the program.
-    if (info.exists() && !(info.permissions() & QFile::WriteOwner))
+    if (m_refused)
         fail();
     // A symbolic link is followed: the file it names is replaced, not the link.
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QString target = resolved(m_path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old {};
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists) {
+        // Only a regular file is replaced, and only one this user may write
+        // as the system says. A file nobody may write is marked read-only and
+        // stays as it is, whoever runs the program.
+        if (!S_ISREG(old.st_mode) || old.st_size > kMaxBytes
+            || ::faccessat(AT_FDCWD, targetName.constData(), W_OK, AT_EACCESS) != 0
+            || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            fail();
+    } else if (errno != ENOENT) {
+        fail();
+    }
     const QString dir = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(dir))
         fail();
+    const QByteArray bytes = m_doc.bytes();
 
     // The new text goes to a temporary file beside the old one and replaces
     // it by a rename only once all of it is known to be on the disk. (A
     // short write, as on a full disk, is checked by the size: QSaveFile has
     // been seen to report success for a file cut short.)
     QTemporaryFile tmp(dir + QStringLiteral("/.") + QFileInfo(target).fileName() + QStringLiteral(".XXXXXX"));
-    if (!tmp.open())
-        fail();
-    const QByteArray bytes = m_doc.bytes();
+    const bool keepsOwner = tmp.open()
+                            && (!exists || ::fchown(tmp.handle(), old.st_uid, old.st_gid) == 0);
+    if (!keepsOwner) {
+        // Not this user's file, or a directory this user may not write in:
+        // the file itself is written, once room for the new text is
+        // reserved, so that a full disk fails before a byte is changed.
+        if (!exists)
+            fail();
+        tmp.remove();
+        const Fd f(openNoWait(targetName, O_WRONLY));
+        struct stat st {};
+        if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)
+            || (bytes.size() > st.st_size && ::posix_fallocate(f.fd, 0, off_t(bytes.size())) != 0)
+            || !writeAll(f.fd, bytes) || ::ftruncate(f.fd, off_t(bytes.size())) != 0 || ::fsync(f.fd) != 0)
+            fail();
+        return;
+    }
     struct stat st {};
     if (tmp.write(bytes) != bytes.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0
         || ::fstat(tmp.handle(), &st) != 0 || st.st_size != bytes.size())
         fail();
-    const QFile::Permissions keep = QFileInfo::exists(target)
-                                        ? QFile::permissions(target)
-                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                              | QFile::ReadOther;
-    tmp.setPermissions(keep);
-    if (::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+    const mode_t mode = exists ? (old.st_mode & 07777) : mode_t(0644);
+    if (::fchmod(tmp.handle(), mode) != 0)
+        fail();
+    if (::rename(QFile::encodeName(tmp.fileName()).constData(), targetName.constData()) != 0)
         fail();
     tmp.setAutoRemove(false); // it is the file now
 }

@@ -46,14 +46,24 @@ private:
 // The profile file of the program: an IniDocument read from and written to a
 // path. Each save replaces the file as a whole (a temporary file in the same
 // directory, checked to hold every byte, renamed over it), so the file is
-// never left half written, and keeps the old file's permissions.
+// never left half written, and keeps the old file's permissions and owner.
+// A file whose owner a new file could not keep (one that this user may write
+// but does not own) is written in place instead, its room reserved first.
+//
+// Only a regular file of at most kMaxBytes is read or written. Anything else
+// at the path or behind its link (a FIFO, a device, a socket, a directory, a
+// larger file) reads as empty, without blocking, and is never replaced.
 class IniFile {
 public:
+    // Far more than any placement file holds.
+    static constexpr qint64 kMaxBytes = 1 << 20;
+
     // `path` is where the file lives; `name` is the bare file name that an
     // error names.
     IniFile(QString path, QString name);
 
-    // Reads the file afresh; a missing or unreadable file reads as empty.
+    // Reads the file afresh; a missing, unreadable or refused file reads as
+    // empty.
     void load();
     QString read(const QString& section, const QString& key) const { return m_doc.read(section, key); }
     void write(const QString& section, const QString& key, const QString& value)
@@ -61,15 +71,20 @@ public:
         m_doc.write(section, key, value);
     }
     // Writes the file. Throws Exception("No se puede escribir en <name>") when
-    // it cannot; the file on disk then stays as it was.
+    // it cannot: this user may not write the file (as the system says, or the
+    // file has no write permission for anybody), it is no regular file or too
+    // large, or the disk refuses; the file on disk then stays as it was.
     void save();
 
     const QString& path() const { return m_path; }
 
 private:
+    [[noreturn]] void fail() const;
+
     QString m_path;
     QString m_name;
     IniDocument m_doc;
+    bool m_refused = false; // what load() found is not to be replaced
 };
 
 } // namespace platform

@@ -14,8 +14,12 @@ class QtErrorBox final : public ErrorBox {
 public:
     void show(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
-                        QApplication::activeWindow());
+        // Owned by the application, not by a window: a box parented to a
+        // window that is closing, or to none when another application is
+        // active, could not be seen. Above every window, since the converter
+        // window itself stays above all others.
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
     }
 };

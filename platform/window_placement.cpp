@@ -6,6 +6,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <utility>
+
 namespace platform {
 
 WidgetPlacementWindow::WidgetPlacementWindow(QWidget* window)
@@ -14,6 +19,14 @@ WidgetPlacementWindow::WidgetPlacementWindow(QWidget* window)
                           ? qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY())
                           : 96)
 {
+    m_window->installEventFilter(this);
+}
+
+WidgetPlacementWindow::~WidgetPlacementWindow()
+{
+    m_window->removeEventFilter(this);
+    if (QWindow* native = m_window->windowHandle())
+        native->removeEventFilter(this);
 }
 
 // While a window is being shown Qt may not know its frame yet; pos() is the
@@ -21,6 +34,45 @@ WidgetPlacementWindow::WidgetPlacementWindow(QWidget* window)
 QRect WidgetPlacementWindow::frameGeometry() const
 {
     return QRect(m_window->pos(), m_window->frameGeometry().size());
+}
+
+bool WidgetPlacementWindow::isNormalOnScreen() const
+{
+    return isVisible()
+           && !(m_window->windowState()
+                & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void WidgetPlacementWindow::noteNormalFrame()
+{
+    const QRect f = m_window->frameGeometry(), g = m_window->geometry();
+    m_normalFrameMargins = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                                    f.bottom() - g.bottom());
+    m_appliedNormalFrame.reset();
+}
+
+bool WidgetPlacementWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_window) {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowStateChange:
+            if (isNormalOnScreen())
+                noteNormalFrame();
+            break;
+        default:
+            break;
+        }
+    } else if (e->type() == QEvent::Expose && m_pendingMinimize) {
+        const QWindow* native = m_window->windowHandle();
+        if (watched == native && native->isExposed()) {
+            // Not from inside the exposure itself: once it has been handled.
+            QTimer::singleShot(0, this, std::exchange(m_pendingMinimize, {}));
+        }
+    }
+    return false;
 }
 
 PlacementRecord WidgetPlacementWindow::placement() const
@@ -35,18 +87,20 @@ PlacementRecord WidgetPlacementWindow::placement() const
     r.maxX = m_maxPosition.x();
     r.maxY = m_maxPosition.y();
     // The normal rectangle, frame included, also while minimised or maximised.
-    const QRect frame = frameGeometry();
-    QRect outer = frame;
-    if (s & (Qt::WindowMinimized | Qt::WindowMaximized)) {
-        const QRect client = m_window->geometry();
-        const QRect normal = m_window->normalGeometry();
-        outer = QRect(normal.topLeft() - (client.topLeft() - m_window->frameGeometry().topLeft()),
-                      normal.size() + (frame.size() - client.size()));
+    QRect outer = frameGeometry();
+    if (s & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (m_appliedNormalFrame)
+            outer = *m_appliedNormalFrame;
+        else
+            outer = m_window->normalGeometry().marginsAdded(m_normalFrameMargins.value_or(QMargins()));
     }
+    // Edges one past the last pixel, which for a rectangle at the end of the
+    // coordinate range would not fit: kept inside it.
+    const auto edge = [](std::int64_t v) { return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); };
     r.left = outer.left();
     r.top = outer.top();
-    r.right = outer.left() + outer.width();
-    r.bottom = outer.top() + outer.height();
+    r.right = edge(std::int64_t(outer.left()) + outer.width());
+    r.bottom = edge(std::int64_t(outer.top()) + outer.height());
     return r;
 }
 
@@ -54,10 +108,14 @@ void WidgetPlacementWindow::setPlacement(const PlacementRecord& r)
 {
     m_minPosition = {r.minX, r.minY};
     m_maxPosition = {r.maxX, r.maxY};
+    const QSize frameSize(int(std::clamp<std::int64_t>(std::int64_t(r.right) - r.left, 0, INT_MAX)),
+                          int(std::clamp<std::int64_t>(std::int64_t(r.bottom) - r.top, 0, INT_MAX)));
     if (isSizeable()) {
         const QSize extra = m_window->frameGeometry().size() - m_window->size();
-        m_window->resize(QSize(r.right - r.left, r.bottom - r.top) - extra);
+        m_window->resize(frameSize - extra);
     }
+    if (!isNormalOnScreen())
+        m_appliedNormalFrame = QRect(QPoint(r.left, r.top), frameSize);
     // The stored position is the frame's. Where the frame is not known yet
     // (X11 before the window is mapped) Qt would put the client area there:
     // the native window is told instead that the position includes the
@@ -133,9 +191,28 @@ void WidgetPlacementWindow::setStateQuietly(WindowState s)
                                       & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
+// Minimised only once the window is on the screen: asked for earlier, the
+// window manager may take the request before it has ever mapped the window,
+// and the frame never appears.
 void WidgetPlacementWindow::postMinimizeApplication()
 {
-    QTimer::singleShot(0, m_window, [w = m_window] { w->showMinimized(); });
+    whenExposed([w = m_window] { w->showMinimized(); });
+}
+
+void WidgetPlacementWindow::whenExposed(std::function<void()> minimize)
+{
+    QWindow* native = m_window->windowHandle();
+    if (native && native->isExposed()) {
+        QTimer::singleShot(0, this, std::move(minimize));
+        return;
+    }
+    m_pendingMinimize = std::move(minimize);
+    if (!native) {
+        m_window->winId(); // the native window, to watch for its exposure
+        native = m_window->windowHandle();
+    }
+    native->removeEventFilter(this);
+    native->installEventFilter(this);
 }
 
 void WidgetPlacementWindow::repaintNow()
@@ -150,11 +227,11 @@ QSize WidgetPlacementWindow::screenSize() const
     return s ? s->geometry().size() : QSize();
 }
 
-QList<QRect> WidgetPlacementWindow::availableScreens() const
+QList<QRect> WidgetPlacementWindow::screens() const
 {
     QList<QRect> r;
     for (const QScreen* s : QGuiApplication::screens())
-        r << s->availableGeometry();
+        r << s->geometry();
     return r;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QSize>
+
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -64,16 +69,24 @@ public:
     virtual QSize screenSize() const = 0;
     virtual int screenPixelsPerInch() const = 0;
     virtual QSize borderMetrics() const = 0;
-    // The available area of every screen.
-    virtual QList<QRect> availableScreens() const = 0;
+    // The whole area of every screen, panels included.
+    virtual QList<QRect> screens() const = 0;
 };
 
 // PlacementWindow over a real top-level widget. The pixels per inch are taken
 // once, when this is created. X11 keeps no minimised or maximised position,
 // so those are kept here as last set.
-class WidgetPlacementWindow final : public PlacementWindow {
+//
+// The normal rectangle of a maximised or minimised window is its normal
+// client rectangle with the frame it had while it was normal: a window
+// manager may draw a maximised window with another frame (no borders, say),
+// and that frame says nothing of where the normal one goes. A window that
+// was never normal on the screen since a placement was applied has the
+// applied rectangle as its normal one.
+class WidgetPlacementWindow final : public QObject, public PlacementWindow {
 public:
     explicit WidgetPlacementWindow(QWidget* window);
+    ~WidgetPlacementWindow() override;
 
     PlacementRecord placement() const override;
     void setPlacement(const PlacementRecord& r) override;
@@ -90,11 +103,25 @@ public:
     QSize screenSize() const override;
     int screenPixelsPerInch() const override { return m_pixelsPerInch; }
     QSize borderMetrics() const override { return {1, 1}; }
-    QList<QRect> availableScreens() const override;
+    QList<QRect> screens() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    bool isNormalOnScreen() const;
+    void noteNormalFrame();
+    // Runs `minimize` once the window is on the screen.
+    void whenExposed(std::function<void()> minimize);
+
     QWidget* m_window;
     int m_pixelsPerInch;
+    // The frame of the window while normal, around its client area:
+    // left, top, right, bottom widths. Unknown until seen.
+    std::optional<QMargins> m_normalFrameMargins;
+    // The normal frame applied last, while it has not been seen on the screen.
+    std::optional<QRect> m_appliedNormalFrame;
+    std::function<void()> m_pendingMinimize;
     QPoint m_minPosition{-1, -1};
     QPoint m_maxPosition{-1, -1};
 };

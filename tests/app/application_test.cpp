@@ -2,7 +2,14 @@
 #include "platform/exception.h"
 #include "support/fakes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <QEvent>
 
 #include <gtest/gtest.h>
@@ -71,4 +78,65 @@ TEST(ErrorBox, ApplicationObjectIsTheLastGuard)
     target.message = QString();
     QCoreApplication::sendEvent(&target, &other);
     EXPECT_EQ(fakes.errorBox.texts(), (QStringList{"Ya termina en punto.", ""}));
+}
+
+namespace {
+
+// What a real error box looked like while it was up.
+struct SeenBox {
+    bool seen = false;
+    QString text;
+    QWidget* parent = nullptr;
+    bool staysOnTop = false;
+    QStringList buttons;
+};
+
+// Watches for the real error box, notes it and answers it, as a user would.
+void answerErrorBox(SeenBox* seen)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, seen] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible())
+                continue;
+            *seen = {true, box->text(), box->parentWidget(),
+                     bool(box->windowFlags() & Qt::WindowStaysOnTopHint), {}};
+            for (QAbstractButton* b : box->buttons())
+                seen->buttons << b->text().remove(u'&');
+            timer->stop();
+            timer->deleteLater();
+            box->buttons().first()->click();
+            return;
+        }
+    });
+    timer->start(10);
+}
+
+// A window whose close fails, as a save at close can.
+class FailingClose : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->accept();
+        platform::guarded([] { throw platform::Exception(QStringLiteral("No se puede escribir en x.INI")); });
+    }
+};
+
+} // namespace
+
+// The error box belongs to the application and stands above every window,
+// also when the window it comes from is closing.
+TEST(ErrorBox, TheRealBoxIsSeenEvenFromAClosingWindow)
+{
+    FailingClose w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    SeenBox seen;
+    answerErrorBox(&seen);
+    w.windowHandle()->close(); // as the window manager closes a window
+    EXPECT_TRUE(seen.seen);
+    EXPECT_EQ(seen.text, "No se puede escribir en x.INI.");
+    EXPECT_EQ(seen.parent, nullptr);
+    EXPECT_TRUE(seen.staysOnTop);
 }

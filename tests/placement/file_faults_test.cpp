@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <random>
 #include <sys/resource.h>
 #include <thread>
@@ -86,14 +87,10 @@ TEST_F(FileFault, ReadOnlyConfigDirectory)
     QFile::setPermissions(configDir, QFile::ReadOwner | QFile::ExeOwner);
     runMovingTo({30, 40});
     QFile::setPermissions(configDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (geteuid() == 0) {
-        // The superuser may write anywhere: the save goes through.
-        EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
-        EXPECT_TRUE(contents().contains("\nNormPos=30,40,"));
-    } else {
-        EXPECT_EQ(fakes.errorBox.texts(), (QStringList{kCannotWrite, kCannotWrite}));
-        EXPECT_EQ(contents(), "[TForm1]\nNormPos=1,2,3,4\n");
-    }
+    // The file itself may be written, so it is, in place: for the
+    // superuser, who may write anywhere, as for its owner.
+    EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+    EXPECT_TRUE(contents().contains("\nNormPos=30,40,"));
 }
 
 TEST_F(FileFault, DiskFullDuringASaveLeavesTheOldFileWhole)
@@ -167,30 +164,37 @@ TEST_F(FileFault, FileOfRandomBytes)
     EXPECT_TRUE(after.contains("\nNormPos=30,40,"));
 }
 
-TEST_F(FileFault, HundredMegabyteFile)
+// No placement file is that large: it is some other file, whose bytes are
+// not the program's to rewrite. Its placement is not read, the window opens
+// at its designed place, and the save at close is refused.
+TEST_F(FileFault, SparseGigabyteFileIsLeftAlone)
 {
-    QByteArray line(999, 'a');
-    line += '\n';
-    QByteArray big;
-    big.reserve(100 * 1024 * 1024 + 64);
-    while (big.size() < 100 * 1024 * 1024)
-        big += line;
-    big += "[TForm1]\nNormPos=100,200,0,0\n";
-    put(big);
-    open("es_ES");
-    EXPECT_EQ(form->pos(), QPoint(100, 200));
-    form->move(30, 40);
-    ASSERT_TRUE(form->close());
-    form.reset();
-    const QByteArray after = contents();
-    EXPECT_EQ(after.left(100 * 1024 * 1024), big.left(100 * 1024 * 1024));
-    EXPECT_TRUE(after.contains("\nNormPos=30,40,"));
+    put("[TForm1]\nNormPos=100,200,0,0\n");
+    ASSERT_TRUE(QFile::resize(iniPath(), qint64(1) << 30));
+    runMovingTo({30, 40});
+    EXPECT_EQ(fakes.errorBox.texts(), (QStringList{kCannotWrite, kCannotWrite}));
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), qint64(1) << 30);
+    EXPECT_EQ(f.read(29), "[TForm1]\nNormPos=100,200,0,0\n");
+    EXPECT_TRUE(tempFilesLeft().isEmpty());
 }
 
-TEST_F(FileFault, NulBytesAndAMillionCharacterLine)
+TEST_F(FileFault, FifoInPlaceOfTheFileOpensAndClosesTheWindow)
 {
-    const QByteArray before = QByteArray("\0\0[junk\0]\n", 10) + QByteArray(1000000, 'x') + "\n"
-                              + "[TForm1]\nNormPos=100,200,0,0\nShowCmd=" + QByteArray(1000000, '7') + "\n"
+    ASSERT_EQ(::mkfifo(QFile::encodeName(iniPath()).constData(), 0644), 0);
+    open("es_ES");
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    ASSERT_TRUE(form->close());
+    form.reset();
+    EXPECT_EQ(fakes.errorBox.texts(), (QStringList{kCannotWrite, kCannotWrite}));
+    EXPECT_TRUE(QFileInfo(iniPath()).exists() && !QFileInfo(iniPath()).isFile());
+}
+
+TEST_F(FileFault, NulBytesAndLongLines)
+{
+    const QByteArray before = QByteArray("\0\0[junk\0]\n", 10) + QByteArray(400000, 'x') + "\n"
+                              + "[TForm1]\nNormPos=100,200,0,0\nShowCmd=" + QByteArray(400000, '7') + "\n"
                               + QByteArray("tail\0\n", 6);
     put(before);
     open("es_ES");
@@ -199,7 +203,7 @@ TEST_F(FileFault, NulBytesAndAMillionCharacterLine)
     ASSERT_TRUE(form->close());
     form.reset();
     const QByteArray after = contents();
-    EXPECT_TRUE(after.startsWith(before.left(1000010)));
+    EXPECT_TRUE(after.startsWith(before.left(400010)));
     EXPECT_TRUE(after.contains(QByteArray("\ntail\0\n", 7)));
     EXPECT_TRUE(after.contains("\nShowCmd=1\n"));
     EXPECT_TRUE(fakes.errorBox.shown.isEmpty());

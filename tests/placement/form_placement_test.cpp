@@ -19,9 +19,9 @@ struct FakeWindow : platform::PlacementWindow {
     bool sizeable = false;
     QSize screen{1024, 768};
     int ppi = 96;
-    QList<QRect> screens;
+    QList<QRect> screenAreas;
 
-    FakeWindow() { screens.append(QRect(0, 0, 1024, 768)); }
+    FakeWindow() { screenAreas.append(QRect(0, 0, 1024, 768)); }
 
     QList<PlacementRecord> applied;
     QList<WindowState> states;
@@ -53,7 +53,7 @@ struct FakeWindow : platform::PlacementWindow {
     QSize screenSize() const override { return screen; }
     int screenPixelsPerInch() const override { return ppi; }
     QSize borderMetrics() const override { return {1, 1}; }
-    QList<QRect> availableScreens() const override { return screens; }
+    QList<QRect> screens() const override { return screenAreas; }
 };
 
 // A store on a plain widget, its file in a fresh configuration directory.
@@ -330,4 +330,76 @@ TEST_F(PlacedWindow, NeverShownWindowIsNeverSaved)
         TForm1 hidden;
     }
     EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(PlacedWindow, MaximisedClosesKeepTheNormalPlace)
+{
+    form.reset();
+    {
+        QFile f(iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[TForm1]\nShowCmd=3\nNormPos=100,200,366,332\n");
+    }
+    const auto normPos = [this] {
+        QFile f(iniPath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray all = f.readAll();
+        const qsizetype at = all.indexOf("\nNormPos=");
+        return at < 0 ? QByteArray() : all.mid(at + 9, all.indexOf('\n', at + 1) - at - 9);
+    };
+    QByteArray first;
+    for (int session = 0; session < 3; ++session) {
+        SCOPED_TRACE(session);
+        open("es_ES");
+        EXPECT_TRUE(form->isMaximized());
+        ASSERT_TRUE(form->close());
+        form.reset();
+        EXPECT_TRUE(normPos().startsWith("100,200,")) << normPos().constData();
+        if (session == 0)
+            first = normPos();
+        EXPECT_EQ(normPos(), first);
+    }
+    // Brought back to normal, the window is where it was.
+    open("es_ES");
+    form->showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(100, 200));
+
+    // Moved while normal, then maximised: the moved place is kept.
+    form->move(150, 250);
+    form->showMaximized();
+    QTest::qWait(20);
+    ASSERT_TRUE(form->close());
+    form.reset();
+    EXPECT_TRUE(normPos().startsWith("150,250,")) << normPos().constData();
+}
+
+TEST_F(PlacedWindow, TheSessionManagersRequestSavesWithoutClosing)
+{
+    form->move(70, 80);
+    form->FormPlacement1->commitData();
+    EXPECT_TRUE(form->isVisible());
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    EXPECT_TRUE(saved.contains("\nNormPos=70,80,"));
+    EXPECT_TRUE(saved.endsWith("Visible=0\n"));
+}
+
+// Asked to minimise before the window is on the screen, a window manager may
+// take the request first, and the window's frame never appears.
+TEST(WidgetPlacement, MinimisesOnlyOnceTheWindowIsOnTheScreen)
+{
+    QWidget w;
+    w.resize(200, 100);
+    platform::WidgetPlacementWindow placement(&w);
+    placement.postMinimizeApplication();
+    QTest::qWait(50);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.isMinimized());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (int i = 0; i < 50 && !w.isMinimized(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(w.isMinimized());
 }

@@ -124,3 +124,86 @@ TEST(PlacementRules, StateForShowCmd)
         EXPECT_EQ(stateForShowCmd(cmd), WindowState::Minimized) << cmd;
     EXPECT_EQ(stateForShowCmd(3), WindowState::Maximized);
 }
+
+TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
+{
+    // The window: 266 by 132 at the designed place, on one 1024x768 screen
+    // beside a second one at its right.
+    platform::PlacementRecord current;
+    current.right = 266;
+    current.bottom = 132;
+    const WindowNow now{current, QRect(0, 0, 266, 132), false, 96,
+                        {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)}};
+    struct Case {
+        const char* what;
+        const char* normPos;
+        const char* applied; // left,top,right,bottom, or "" for nothing applied
+    } cases[] = {
+        {"an ordinary place", "100,200,366,332", "100,200,366,332"},
+        {"on the second screen", "1500,900,0,0", "1500,900,1766,1032"},
+        {"over a panel at the top still counts", "100,0,0,0", "100,0,366,132"},
+        {"partly off the screen stays", "1000,700,0,0", "1000,700,1266,832"},
+        {"wholly off every screen", "5000,5000,0,0", "0,0,266,132"},
+        {"the smallest numbers", "-2147483648,-2147483648,0,0", "0,0,266,132"},
+        {"the largest numbers", "2147483647,2147483647,0,0", "0,0,266,132"},
+        {"below the screen, near the top of the range", "100,2147483600,0,0", "0,0,266,132"},
+        {"beyond what a window system shows", "40000,100,0,0", "0,0,266,132"},
+        {"just inside a screen's last pixel", "-265,-131,0,0", "-265,-131,1,1"},
+        {"just outside it", "-266,-132,0,0", "0,0,266,132"},
+        {"hexadecimal wrapping to negative", "$FFFFFF00,10,0,0", "-256,10,10,142"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = restoredPosition({{}, QString::fromLatin1(c.normPos), std::nullopt}, now);
+        if (!*c.applied) {
+            EXPECT_FALSE(r.has_value());
+            continue;
+        }
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
+                  QString::fromLatin1(c.applied));
+    }
+}
+
+TEST(PlacementRules, RestoredPositionOfASizeableWindow)
+{
+    platform::PlacementRecord current;
+    current.right = 266;
+    current.bottom = 132;
+    const WindowNow now{current, QRect(0, 0, 266, 132), true, 96, {QRect(0, 0, 1024, 768)}};
+    struct Case {
+        const char* normPos;
+        const char* applied;
+    } cases[] = {
+        {"100,200,500,400", "100,200,500,400"},          // the size comes back too
+        {"100,200,100,400", ""},                          // right not beyond left: nothing applied
+        {"100,200,50,400", ""},
+        {"-2147483648,0,2147483647,100", "0,0,266,132"}, // wider than any screen
+        {"100,400,500,200", "0,0,266,132"},               // bottom above top
+        {"100,50", "100,50,266,132"},                     // missing words: the current edges
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.normPos);
+        const auto r = restoredPosition({{}, QString::fromLatin1(c.normPos), std::nullopt}, now);
+        if (!*c.applied) {
+            EXPECT_FALSE(r.has_value());
+            continue;
+        }
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
+                  QString::fromLatin1(c.applied));
+    }
+}
+
+TEST(PlacementRules, RestoredPositionNeedsPositionDataAtTheSamePixelsPerInch)
+{
+    const WindowNow now{{}, QRect(0, 0, 266, 132), false, 96, {QRect(0, 0, 1024, 768)}};
+    EXPECT_FALSE(restoredPosition({{}, {}, std::nullopt}, now));
+    EXPECT_FALSE(restoredPosition({{}, QStringLiteral("100,200"), 120}, now));
+    EXPECT_TRUE(restoredPosition({{}, QStringLiteral("100,200"), 96}, now));
+    const auto minMax = restoredPosition({QStringLiteral("1,2,3"), {}, std::nullopt}, now);
+    ASSERT_TRUE(minMax);
+    EXPECT_EQ(QList<int>({minMax->minX, minMax->minY, minMax->maxX, minMax->maxY}), QList<int>({1, 2, 3, 0}));
+    EXPECT_EQ(minMax->left, 0); // the normal rectangle is the window's own
+    EXPECT_EQ(minMax->right, 266);
+}

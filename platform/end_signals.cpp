@@ -1,0 +1,58 @@
+#include "end_signals.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+int g_pipe[2] = {-1, -1};
+
+extern "C" void onEndSignal(int signal)
+{
+    const int saved = errno;
+    const unsigned char number = static_cast<unsigned char>(signal);
+    // Non-blocking: with the pipe full, more of the same changes nothing.
+    [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &number, 1);
+    errno = saved;
+}
+
+} // namespace
+
+void EndSignals::install()
+{
+    if (g_pipe[0] >= 0)
+        return;
+    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return; // the signals keep their default: the program just ends
+    struct sigaction sa {};
+    sa.sa_handler = onEndSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int s : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(s, &sa, nullptr);
+}
+
+EndSignals::EndSignals(std::function<void(int)> ended, QObject* parent)
+    : QObject(parent), m_ended(std::move(ended))
+{
+    if (g_pipe[0] < 0)
+        return;
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &EndSignals::readPipe);
+}
+
+EndSignals::~EndSignals() = default;
+
+void EndSignals::readPipe()
+{
+    unsigned char number = 0;
+    while (::read(g_pipe[0], &number, 1) == 1)
+        m_ended(number);
+}
+
+} // namespace platform

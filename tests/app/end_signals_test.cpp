@@ -1,0 +1,73 @@
+// The program ended by its session or its terminal: SIGTERM, SIGHUP and
+// SIGINT close the window as the user would, which saves its place, and the
+// program ends normally. The real program, on the offscreen platform.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Whether the process catches SIGTERM yet (its handler is installed).
+bool catchesSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
+} // namespace
+
+TEST(EndSignals, EachEndsTheProgramThroughItsClose)
+{
+    struct Case {
+        const char* what;
+        QList<int> signals_;
+    } cases[] = {
+        {"SIGTERM", {SIGTERM}},
+        {"SIGHUP", {SIGHUP}},
+        {"SIGINT", {SIGINT}},
+        {"a second signal on the first", {SIGTERM, SIGTERM}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir config;
+        const QString ini = config.filePath(QStringLiteral("trocalia.INI"));
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[TForm1]\nNormPos=100,200,366,332\n");
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral(TROCALIA_BINARY), {});
+        ASSERT_TRUE(p.waitForStarted());
+        for (int i = 0; i < 1000 && !catchesSigterm(p.processId()); ++i)
+            QTest::qSleep(5);
+        ASSERT_TRUE(catchesSigterm(p.processId()));
+        for (int s : c.signals_)
+            ::kill(pid_t(p.processId()), s);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray saved = f.readAll();
+        EXPECT_TRUE(saved.contains("\nNormPos=100,200,")) << saved.constData();
+        EXPECT_TRUE(saved.endsWith("Visible=0\n")) << saved.constData(); // saved by the close
+        EXPECT_EQ(QDir(config.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"trocalia.INI"});
+    }
+}
