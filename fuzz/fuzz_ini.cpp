@@ -1,6 +1,9 @@
 // The INI document on any file bytes: read back unchanged, a value written is
-// read back, and every other line is kept byte for byte.
+// read back, and every other line is kept byte for byte. The stored words then
+// go through the restore rule to the rectangle the window would get, which
+// lies on a screen (or is the designed place) whatever the file says.
 #include "fuzz_support.h"
+#include "placement/placement_rules.h"
 #include "platform/ini_file.h"
 
 #include <QByteArray>
@@ -24,6 +27,35 @@ QList<QByteArray> lines(const QByteArray& b)
     return r;
 }
 
+// The window the rule restores, its frame at (x, y) and its screens.
+void checkRestore(const platform::IniDocument& doc, std::uint8_t choice)
+{
+    using namespace placement_rules;
+    const QString section = QStringLiteral("TForm1");
+    const auto sized = [&](const QString& key) {
+        const QString s = doc.read(section, key + QStringLiteral("(1024x768)"));
+        return s.isEmpty() ? doc.read(section, key) : s;
+    };
+    const StoredPosition stored{sized(QStringLiteral("MinMaxPos")), sized(QStringLiteral("NormPos")),
+                                parseInt(doc.read(section, QStringLiteral("PixelsPerInch")))};
+    platform::PlacementRecord current;
+    current.left = choice & 1 ? 0 : 30;
+    current.top = 40;
+    current.right = current.left + 266;
+    current.bottom = 40 + 132;
+    const QList<QRect> screens = {QRect(0, 0, 1024, 768), QRect(-1280, 0, 1280, 1024)};
+    const WindowNow now{current, QRect(current.left, 40, 266, 132), bool(choice & 2), 96, screens};
+    const auto r = restoredPosition(stored, now);
+    if (!r)
+        return;
+    FUZZ_CHECK(r->right > r->left && r->bottom > r->top);
+    const QRect placed(QPoint(r->left, r->top), QPoint(r->right - 1, r->bottom - 1));
+    const bool designed = r->left == 0 && r->top == 0;
+    FUZZ_CHECK(designed || placed.intersects(screens[0]) || placed.intersects(screens[1]));
+    if (!(choice & 2)) // the size stays the window's own
+        FUZZ_CHECK(placed.width() == 266 && placed.height() == 132);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -39,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::IniDocument doc(bytes);
     FUZZ_CHECK(doc.bytes() == bytes);
     (void)doc.read(section, key);
+    checkRestore(doc, data[0]);
 
     doc.write(section, key, QStringLiteral("100,200,366,332"));
     FUZZ_CHECK(doc.read(section, key) == QStringLiteral("100,200,366,332"));
