@@ -22,6 +22,49 @@ bool CalculatorEngine::isCalculatorKey(QChar key, QChar decimal)
     return isDigit(k) || k == decimal || QStringView(u"\b\r%*+,-./=CQR_").contains(k);
 }
 
+QString CalculatorEngine::Entry::text(QChar decimal) const
+{
+    QString r = negative ? QStringLiteral("-") : QString();
+    if (point == 0)
+        r += u'0';
+    for (int k = 0; k < digits.size(); ++k) {
+        if (k == point)
+            r += decimal;
+        r += digits[k];
+    }
+    if (point == digits.size())
+        r += decimal;
+    if (digits.isEmpty() && point < 0)
+        r += u'0';
+    if (hasExponent)
+        r += u'E' + QString::number(exponent);
+    return r;
+}
+
+// The entry that shows `number` as the display writes it.
+CalculatorEngine::Entry CalculatorEngine::Entry::of(double number)
+{
+    const QString written = CalculatorEngine::text(number, u'.');
+    QStringView t = written;
+    Entry e;
+    if (t.startsWith(u'-')) {
+        e.negative = true;
+        t = t.mid(1);
+    }
+    const qsizetype exp = t.indexOf(u'E');
+    if (exp >= 0) {
+        e.hasExponent = true;
+        e.exponent = t.mid(exp + 1).toInt();
+        t = t.left(exp);
+    }
+    const qsizetype dot = t.indexOf(u'.');
+    const QStringView whole = dot < 0 ? t : t.left(dot);
+    const QString wholeDigits = whole == u"0" ? QString() : whole.toString();
+    e.digits = wholeDigits + (dot < 0 ? QString() : t.mid(dot + 1).toString());
+    e.point = dot < 0 ? -1 : int(wholeDigits.size());
+    return e;
+}
+
 void CalculatorEngine::start(double number)
 {
     m_status = Status::First;
@@ -34,7 +77,9 @@ double CalculatorEngine::number() const
 {
     if (m_status == Status::Error)
         return 0;
-    const auto v = amount_text::parse(m_display, m_decimal);
+    if (m_status == Status::First)
+        return m_shown;
+    const auto v = amount_text::parse(m_entry.text(u'.'), u'.');
     return v ? double(*v) : 0;
 }
 
@@ -43,6 +88,14 @@ void CalculatorEngine::show(double number)
     if (!std::isfinite(number))
         throw platform::Exception(QStringLiteral("Desbordamiento de punto flotante"));
     m_display = text(number, m_decimal);
+    // What is shown is the number from now on, to its 15 digits.
+    const auto shown = amount_text::parse(m_display, m_decimal);
+    m_shown = shown ? double(*shown) : number;
+}
+
+void CalculatorEngine::showEntry()
+{
+    m_display = m_entry.text(m_decimal);
 }
 
 // The first digit, separator or Backspace after a result starts a new number.
@@ -50,7 +103,7 @@ void CalculatorEngine::beginTyping()
 {
     if (m_status == Status::First) {
         m_status = Status::Typing;
-        m_display = QStringLiteral("0");
+        m_entry = Entry();
     }
 }
 
@@ -74,33 +127,56 @@ CalculatorEngine::Outcome CalculatorEngine::press(QChar key)
 
     if (k == m_decimal) {
         beginTyping();
-        if (!m_display.contains(m_decimal))
-            m_display += m_decimal;
+        if (m_entry.point < 0 && !m_entry.hasExponent)
+            m_entry.point = int(m_entry.digits.size());
+        showEntry();
         return {};
     }
     if (isDigit(k)) {
         beginTyping();
-        if (m_display.contains(u'E'))
+        if (m_entry.hasExponent) {
+            showEntry();
             return {}; // an exponent takes no more digits
-        if (m_display == u"0")
-            m_display.clear();
-        const int limit = kMaxTypedLength + (m_display.startsWith(u'-') ? 1 : 0);
-        if (m_display.size() >= limit)
+        }
+        if (k == u'0' && m_entry.digits.isEmpty() && m_entry.point < 0) {
+            showEntry(); // no pile of leading zeros
+            return {};
+        }
+        Entry longer = m_entry;
+        longer.digits += k;
+        const int limit = kMaxTypedLength + (longer.negative ? 1 : 0);
+        if (longer.text(m_decimal).size() > limit) {
+            showEntry();
             return {true, false};
-        m_display += k;
+        }
+        m_entry = longer;
+        showEntry();
         return {};
     }
 
     switch (k.unicode()) {
     case u'\b':
         beginTyping();
-        if (m_display.size() == 1 || (m_display.size() == 2 && m_display.startsWith(u'-')))
-            m_display = QStringLiteral("0");
-        else
-            m_display.chop(1);
+        if (m_entry.hasExponent) {
+            m_entry = Entry(); // part of an exponent would read as another number
+        } else if (m_entry.point == int(m_entry.digits.size())) {
+            m_entry.point = -1;
+        } else if (!m_entry.digits.isEmpty()) {
+            m_entry.digits.chop(1);
+        }
+        if (m_entry.digits.isEmpty() && m_entry.point < 0)
+            m_entry = Entry(); // nothing typed is left: 0, without a sign
+        showEntry();
         return {};
     case u'_':
-        show(-number());
+        if (m_status == Status::Typing) {
+            const double negated = -number();
+            m_entry = Entry::of(negated);
+            show(negated);
+            m_display = m_entry.text(m_decimal);
+        } else {
+            show(-number());
+        }
         return {};
     case u'C':
         start(0);
@@ -139,8 +215,9 @@ CalculatorEngine::Outcome CalculatorEngine::press(QChar key)
 CalculatorEngine::Outcome CalculatorEngine::operate(QChar key)
 {
     if (m_status == Status::Typing) {
-        m_status = Status::First;
         double r = number();
+        m_status = Status::First;
+        m_shown = r; // the typed number stands as shown until a result replaces it
         if (key == u'%') {
             if (m_operator == u'+' || m_operator == u'-')
                 r = m_operand * r / 100.0;

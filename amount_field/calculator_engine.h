@@ -54,7 +54,23 @@ public:
 private:
     enum class Status { First, Typing, Error };
 
+    // The number being typed, held as typed: the display is written from it
+    // and its value read from it, never the other way round. A sign change
+    // while typing can give it an exponent ("-1E-8"); it then takes no more
+    // digits or separators, and Backspace starts it over.
+    struct Entry {
+        bool negative = false;
+        QString digits;      // as typed, without a leading "0"
+        int point = -1;      // digits before the decimal separator, or -1 for none
+        int exponent = 0;
+        bool hasExponent = false;
+
+        QString text(QChar decimal) const;
+        static Entry of(double number);
+    };
+
     void beginTyping();
+    void showEntry();
     void show(double number);
     Outcome fail();
     Outcome operate(QChar key);
@@ -62,6 +78,8 @@ private:
     QChar m_decimal;
     QString m_display = QStringLiteral("0");
     Status m_status = Status::First;
+    Entry m_entry;
+    double m_shown = 0; // the number a result shows, as shown
     QChar m_operator = u'=';
     double m_operand = 0;
 };

@@ -1,6 +1,7 @@
 #include "calculator_popup.h"
 
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace {
@@ -52,6 +53,16 @@ CalculatorPopup::CalculatorPopup(QWidget* field)
             m_decimalButton = button;
     }
     adjustSize();
+}
+
+void CalculatorPopup::mousePressEvent(QMouseEvent* e)
+{
+    if (!rect().contains(e->position().toPoint())) {
+        emit pressedOutside(e->globalPosition().toPoint());
+        e->accept();
+        return;
+    }
+    QFrame::mousePressEvent(e);
 }
 
 void CalculatorPopup::setDecimal(QChar decimal)

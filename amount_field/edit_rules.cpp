@@ -47,14 +47,14 @@ QChar mapTyped(QChar c, Separators s)
     return (c == u',' || c == u'.') ? s.decimal : c;
 }
 
-QString withTyped(QStringView text, int selectionStart, int selectionLength, QChar c)
+QString withTyped(QStringView text, int selectionStart, int selectionLength, QStringView typed)
 {
     const int start = std::clamp(selectionStart, 0, int(text.size()));
     const int length = std::clamp(selectionLength, 0, int(text.size()) - start);
     QString r;
-    r.reserve(text.size() + 1);
+    r.reserve(text.size() + typed.size());
     r += text.left(start);
-    r += c;
+    r += typed;
     r += text.mid(start + length);
     return r;
 }

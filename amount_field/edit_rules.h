@@ -34,7 +34,7 @@ QChar mapTyped(QChar c, Separators s);
 
 // The text a typed character would give: the selection replaced, or the
 // character inserted at the caret when nothing is selected.
-QString withTyped(QStringView text, int selectionStart, int selectionLength, QChar c);
+QString withTyped(QStringView text, int selectionStart, int selectionLength, QStringView typed);
 
 // Whether an edit text may result from typing: once cleaned it holds only
 // digits, signs, exponent letters and the decimal separator, has at most

@@ -16,13 +16,19 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QStyleHints>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+
+#include <functional>
 #include <QToolButton>
+#include <QWindow>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 
@@ -31,20 +37,17 @@ namespace {
 // QLineEdit's own horizontal margin inside its contents rectangle.
 constexpr int kLineEditMargin = 2;
 
-// The caret: 1 pixel wide, 2 in a bold font so that it stays visible.
+// The edit box draws no caret of its own: the field draws one of the height
+// it wants (see caretRect()), which the edit box cannot.
 class CaretStyle final : public QProxyStyle {
 public:
     CaretStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-    void setBold(bool bold) { m_bold = bold; }
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
     {
         if (m == PM_TextCursorWidth)
-            return m_bold ? 2 : 1;
+            return 0;
         return QProxyStyle::pixelMetric(m, o, w);
     }
-
-private:
-    bool m_bold = false;
 };
 
 // The button's picture: a small pocket calculator, in the button text colour,
@@ -84,8 +87,15 @@ TRxCalcEdit::TRxCalcEdit(QWidget* parent)
 {
     auto* style = new CaretStyle;
     style->setParent(this);
-    style->setBold(font().bold());
     setStyle(style);
+    // Room for the longest text the field takes once it is grouped.
+    setMaxLength(kMaxTextLength * 2);
+    m_caretTimer = new QTimer(this);
+    connect(m_caretTimer, &QTimer::timeout, this, [this] {
+        m_caretShown = !m_caretShown;
+        update();
+    });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { blinkCaret(); });
     setFormatOnEditing(m_formatOnEditing);
     setButtonWidth(m_buttonWidth);
     setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -163,12 +173,28 @@ void TRxCalcEdit::openCalculator()
         m_popup = new CalculatorPopup(this);
         connect(m_popup, &CalculatorPopup::keyClicked, this,
                 [this](QChar key) { platform::guarded([this, key] { calculatorKey(key); }); });
+        connect(m_popup, &CalculatorPopup::pressedOutside, this, [this](QPoint at) {
+            platform::guarded([this, at] {
+                // The field's own button accepts; any other press cancels,
+                // and a press on another control of the window enters it.
+                QWidget* under = QApplication::widgetAt(at);
+                if (under == m_button || (under && m_button->isAncestorOf(under))) {
+                    closeCalculator(true);
+                    return;
+                }
+                closeCalculator(false);
+                if (under && under != this && under->window() == window() && (under->focusPolicy() & Qt::ClickFocus))
+                    under->setFocus(Qt::MouseFocusReason);
+            });
+        });
     }
     m_popup->setDecimal(m_separators.decimal);
     const QRect field(mapToGlobal(QPoint(0, 0)), size());
     const QRect screenRect = screen() ? screen()->geometry() : QRect(field.topLeft(), QSize(1 << 16, 1 << 16));
     m_popup->setGeometry(dropDownGeometry(field, m_popup->sizeHint(), screenRect));
     m_popup->show();
+    if (QWindow* w = m_popup->windowHandle())
+        w->setMouseGrabEnabled(true);
 
     m_calculatorOpen = true;
     setReadOnly(true);
@@ -190,6 +216,8 @@ void TRxCalcEdit::closeCalculator(bool accept, bool refocus)
     const double number = m_engine.number();
     if (m_engine.inError())
         refuse();
+    if (QWindow* w = m_popup->windowHandle())
+        w->setMouseGrabEnabled(false);
     m_popup->hide();
     qApp->removeEventFilter(this);
     // A field losing the focus lets it go; otherwise it keeps or takes it back.
@@ -335,10 +363,15 @@ void TRxCalcEdit::editTextChanged()
 {
     if (m_formatting)
         return;
+    userChanged();
+}
+
+void TRxCalcEdit::userChanged()
+{
     if (m_formatOnEditing && m_entered)
         group();
     if (!m_programWrite && !m_restoringHistory)
-        recordHistory();
+        m_history.record(text());
     if (m_calculatorOpen)
         return;
     emit OnChange();
@@ -364,7 +397,9 @@ void TRxCalcEdit::enter(Qt::FocusReason reason)
     if (m_formatOnEditing)
         group();
     resetHistory();
-    if (m_autoSelect && reason != Qt::MouseFocusReason)
+    // Only a press of the left button keeps the caret where it was clicked.
+    const bool leftPress = reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+    if (m_autoSelect && !leftPress)
         selectAll();
     update();
 }
@@ -381,12 +416,14 @@ void TRxCalcEdit::leave()
     m_entered = false;
     formatting([this] { rewriteFromValue(); });
     setCursorPosition(0);
+    resetHistory(); // what was typed in the field is not kept past leaving it
     update();
 }
 
 void TRxCalcEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
+    blinkCaret();
     platform::guarded([&] {
         if (!m_entered)
             enter(e->reason());
@@ -396,6 +433,7 @@ void TRxCalcEdit::focusInEvent(QFocusEvent* e)
 void TRxCalcEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
+    m_caretTimer->stop();
     // Losing the focus in any way, even to another application, drops the calculator.
     if (m_calculatorOpen)
         platform::guarded([this] { closeCalculator(false, false); });
@@ -414,19 +452,23 @@ void TRxCalcEdit::refuse()
         platform::beep();
 }
 
-void TRxCalcEdit::typeCharacter(QChar typed)
+bool TRxCalcEdit::typedTextValid(QChar typed) const
 {
     const QChar c = edit_rules::mapTyped(typed, m_separators);
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int length = hasSelectedText() ? int(selectedText().size()) : 0;
-    const QString result = edit_rules::withTyped(text(), start, length, c);
-    if (c.unicode() < 32
-        || !edit_rules::isValidTypedText(result, m_separators, m_decimalPlaces, m_minValue,
-                                         m_maxValue)) {
+    const QString result = edit_rules::withTyped(text(), start, length, QStringView(&c, 1));
+    return c.unicode() >= 32 && result.size() <= kMaxTextLength
+           && edit_rules::isValidTypedText(result, m_separators, m_decimalPlaces, m_minValue, m_maxValue);
+}
+
+void TRxCalcEdit::typeCharacter(QChar typed)
+{
+    if (!typedTextValid(typed)) {
         refuse();
         return;
     }
-    insert(QString(c));
+    insert(QString(edit_rules::mapTyped(typed, m_separators)));
 }
 
 void TRxCalcEdit::escape()
@@ -439,8 +481,20 @@ void TRxCalcEdit::keyPressEvent(QKeyEvent* e)
 {
     platform::guarded([&] {
         if (m_calculatorOpen) {
-            if (!calculatorKeyPress(e))
-                QLineEdit::keyPressEvent(e);
+            if (calculatorKeyPress(e))
+                return;
+            // Any other character goes to the typing check, which beeps at
+            // one it refuses; the edit box, read-only meanwhile, takes none.
+            const QString t = e->text();
+            if (!t.isEmpty() && t.front().unicode() >= 32 && t.front().unicode() != 127
+                && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+                for (QChar c : t)
+                    if (!typedTextValid(c))
+                        refuse();
+                e->accept();
+                return;
+            }
+            QLineEdit::keyPressEvent(e);
             return;
         }
         if (QKeySequence(e->keyCombination()) == m_clickKey) {
@@ -513,22 +567,27 @@ void TRxCalcEdit::pasteChecked(QClipboard::Mode mode)
     const QString clip = QGuiApplication::clipboard()->text(mode);
     if (clip.isEmpty() && !hasSelectedText())
         return;
-    const QString before = text();
-    insert(clip);
-    if (takeBackIfNotANumber(before))
-        return;
-    Value();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int length = hasSelectedText() ? int(selectedText().size()) : 0;
+    if (insertChecked(start, length, clip))
+        Value();
 }
 
-// A pasted or dropped text that is not a number gives way to the text before
-// it, selected, with a beep. Returns whether it did.
-bool TRxCalcEdit::takeBackIfNotANumber(const QString& before)
+// The check comes before the change: a text that is refused is never put in
+// the edit box, so nothing (the undo history, the other field) ever sees it.
+bool TRxCalcEdit::insertChecked(int start, int length, const QString& inserted)
 {
-    if (amount_text::read(text(), m_separators))
+    const QString result = edit_rules::withTyped(text(), start, length, inserted);
+    if (result.size() > kMaxTextLength || !amount_text::read(result, m_separators)) {
+        selectAll();
+        refuse();
         return false;
-    setText(before);
-    selectAll();
-    refuse();
+    }
+    formatting([&] {
+        setText(result);
+        setCursorPosition(start + int(inserted.size()));
+    });
+    userChanged();
     return true;
 }
 
@@ -546,99 +605,186 @@ void TRxCalcEdit::mouseReleaseEvent(QMouseEvent* e)
     QLineEdit::mouseReleaseEvent(e);
 }
 
+void TRxCalcEdit::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (isReadOnly() || !e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(e);
+}
+
+void TRxCalcEdit::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (isReadOnly() || !e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(e);
+}
+
+// A drop is checked like a paste. Text dragged within the field moves.
 void TRxCalcEdit::dropEvent(QDropEvent* e)
 {
     platform::guarded([&] {
-        const QString before = text();
-        QLineEdit::dropEvent(e);
-        if (text() != before)
-            takeBackIfNotANumber(before);
+        if (isReadOnly() || !e->mimeData()->hasText()) {
+            e->ignore();
+            return;
+        }
+        const QString dropped = e->mimeData()->text();
+        int at = cursorPositionAt(e->position().toPoint());
+        if (e->source() == this && e->dropAction() == Qt::MoveAction && hasSelectedText()) {
+            const int start = selectionStart(), length = int(selectedText().size());
+            if (at >= start && at <= start + length) {
+                e->ignore(); // onto itself
+                return;
+            }
+            // Taken out first, then put in where it was dropped.
+            const QString before = text();
+            const int target = at > start ? at - length : at;
+            QString without = before;
+            without.remove(start, length);
+            const QString result = edit_rules::withTyped(without, target, 0, dropped);
+            if (!amount_text::read(result, m_separators)) {
+                selectAll();
+                refuse();
+                e->ignore();
+                return;
+            }
+            formatting([&] {
+                setText(result);
+                setCursorPosition(target + int(dropped.size()));
+            });
+            userChanged();
+            e->acceptProposedAction();
+            return;
+        }
+        if (insertChecked(at, 0, dropped)) {
+            setFocus(Qt::MouseFocusReason);
+            e->acceptProposedAction();
+        } else {
+            e->ignore();
+        }
     });
 }
 
 void TRxCalcEdit::contextMenuEvent(QContextMenuEvent* e)
 {
-    platform::guarded([&] {
-        QMenu* menu = createStandardContextMenu();
-        for (QAction* a : menu->actions()) {
-            const QString name = a->objectName();
-            auto rewire = [&](auto slot) {
-                QObject::disconnect(a, &QAction::triggered, this, nullptr);
-                connect(a, &QAction::triggered, this, [this, slot] { platform::guarded([&] { (this->*slot)(); }); });
-            };
-            if (name == u"edit-paste") {
-                rewire(&TRxCalcEdit::pasteFromClipboard);
-            } else if (name == u"edit-undo") {
-                rewire(&TRxCalcEdit::undoEdit);
-                a->setEnabled(!isReadOnly() && m_historyIndex > 0);
-            } else if (name == u"edit-redo") {
-                rewire(&TRxCalcEdit::redoEdit);
-                a->setEnabled(!isReadOnly() && m_historyIndex + 1 < m_history.size());
-            }
-        }
-        menu->exec(e->globalPos());
-        delete menu;
-    });
+    platform::guarded([&] { showContextMenu(e->globalPos()); });
 }
 
-void TRxCalcEdit::pasteFromClipboard()
+// The menu is the field's own: each entry runs the field's own path (the
+// checked paste, the field's undo history), whatever Qt calls its entries.
+void TRxCalcEdit::showContextMenu(const QPoint& globalPos)
 {
-    pasteChecked(QClipboard::Clipboard);
+    QMenu menu(this);
+    const bool editable = !isReadOnly();
+    const auto add = [&](const QString& label, QKeySequence::StandardKey key, bool enabled,
+                         std::function<void()> run) {
+        QAction* a = menu.addAction(label);
+        a->setShortcut(key); // shown beside the entry; the keys themselves reach keyPressEvent
+        a->setShortcutContext(Qt::WidgetShortcut);
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, [run] { platform::guarded(run); });
+    };
+    const bool selection = hasSelectedText();
+    add(QStringLiteral("&Deshacer"), QKeySequence::Undo, editable && m_history.canUndo(), [this] { undoEdit(); });
+    add(QStringLiteral("&Rehacer"), QKeySequence::Redo, editable && m_history.canRedo(), [this] { redoEdit(); });
+    menu.addSeparator();
+    add(QStringLiteral("Cor&tar"), QKeySequence::Cut, editable && selection && echoMode() == Normal,
+        [this] { cut(); });
+    add(QStringLiteral("&Copiar"), QKeySequence::Copy, selection && echoMode() == Normal, [this] { copy(); });
+    add(QStringLiteral("&Pegar"), QKeySequence::Paste,
+        editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { pasteChecked(); });
+    add(QStringLiteral("Borrar"), QKeySequence::Delete, editable && selection, [this] { del(); });
+    menu.addSeparator();
+    add(QStringLiteral("Seleccionar todo"), QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); });
+    menu.exec(globalPos);
 }
 
 void TRxCalcEdit::resetHistory()
 {
-    m_history = {text()};
-    m_historyIndex = 0;
+    m_history.reset(text());
 }
 
-void TRxCalcEdit::recordHistory()
+void TRxCalcEdit::restoreHistory(const QString& t)
 {
-    if (m_history.value(m_historyIndex) == text())
-        return;
-    m_history.resize(m_historyIndex + 1);
-    m_history.append(text());
-    m_historyIndex = m_history.size() - 1;
-}
-
-void TRxCalcEdit::restoreHistory(qsizetype index)
-{
-    m_historyIndex = index;
     const QScopedValueRollback<bool> flag(m_restoringHistory, true);
-    setText(m_history[index]);
+    setText(t);
 }
 
 void TRxCalcEdit::undoEdit()
 {
-    if (m_historyIndex > 0)
-        restoreHistory(m_historyIndex - 1);
+    if (const auto t = m_history.undo())
+        restoreHistory(*t);
 }
 
 void TRxCalcEdit::redoEdit()
 {
-    if (m_historyIndex + 1 < m_history.size())
-        restoreHistory(m_historyIndex + 1);
+    if (const auto t = m_history.redo())
+        restoreHistory(*t);
+}
+
+void TRxCalcEdit::blinkCaret()
+{
+    m_caretShown = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && flash > 0)
+        m_caretTimer->start(flash / 2);
+    else
+        m_caretTimer->stop();
+    update();
+}
+
+QRect TRxCalcEdit::shownTextArea() const
+{
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    return r.marginsRemoved(textMargins()).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+}
+
+Qt::Alignment TRxCalcEdit::shownTextAlignment() const
+{
+    if (m_calculatorOpen)
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    return m_entered ? alignment() : Qt::AlignRight | Qt::AlignVCenter;
+}
+
+QRect TRxCalcEdit::caretRect() const
+{
+    const QRect area = shownTextArea();
+    const QFontMetrics fm(font());
+    const QString t = text();
+    const int before = fm.horizontalAdvance(t.left(cursorPosition()));
+    // A text wider than the area scrolls so that the caret stays in sight.
+    int x = (alignment() & Qt::AlignRight) ? area.right() + 1 - fm.horizontalAdvance(t) + before
+                                           : area.left() + before;
+    x = qBound(area.left(), x, area.right());
+    const int height = qMin(QFontMetrics(QApplication::font()).height(), fm.height());
+    const int width = font().bold() ? 2 : 1;
+    return QRect(x, area.center().y() - height / 2 + 1, width, height);
 }
 
 void TRxCalcEdit::paintEvent(QPaintEvent* e)
 {
     if (m_entered && !m_calculatorOpen) {
         QLineEdit::paintEvent(e);
+        if (m_caretShown && hasFocus() && !isReadOnly()) {
+            QPainter p(this);
+            p.fillRect(caretRect(), palette().color(QPalette::Text));
+        }
         return;
     }
     QPainter p(this);
     QStyleOptionFrame opt;
     initStyleOption(&opt);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
-    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
-    r = r.marginsRemoved(textMargins()).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+    const QRect r = shownTextArea();
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     // The calculator's display reads from the left, whatever the alignment.
-    if (m_calculatorOpen)
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, m_engine.display());
-    else
-        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, DisplayText());
+    p.drawText(r, shownTextAlignment(), m_calculatorOpen ? m_engine.display() : DisplayText());
 }
 
 bool TRxCalcEdit::event(QEvent* e)
@@ -668,7 +814,5 @@ void TRxCalcEdit::changeEvent(QEvent* e)
         setSeparators(platform::currentSeparators());
     else if (e->type() == QEvent::PaletteChange && m_button)
         m_button->setIcon(calculatorIcon(palette()));
-    else if (e->type() == QEvent::FontChange)
-        if (auto* caret = dynamic_cast<CaretStyle*>(style()))
-            caret->setBold(font().bold());
+
 }

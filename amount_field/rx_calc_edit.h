@@ -2,6 +2,7 @@
 
 #include "amount_field/amount.h"
 #include "amount_field/calculator_engine.h"
+#include "amount_field/edit_history.h"
 #include "platform/locale_separators.h"
 
 #include <QClipboard>
@@ -94,9 +95,26 @@ public:
     // Closes it; with `accept`, its number becomes the edit text.
     void closeCalculator(bool accept);
 
-    // Pastes from the clipboard (or the X11 selection) as the user would; a
-    // result that is not a number is taken back with a beep.
+    // Pastes from the clipboard (or the X11 selection) as the user would. A
+    // paste whose result would not be a number, or would be longer than
+    // kMaxTextLength, is refused whole with a beep and leaves no trace: the
+    // text, the undo history and the other field stay as they were.
     void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
+
+    // The longest edit text the field takes, before grouping: far beyond any
+    // amount, and short enough to stay quick to lay out and read.
+    static constexpr int kMaxTextLength = 20000;
+
+    // The undo history of what the user typed, as far as it is kept.
+    const EditHistory& history() const { return m_history; }
+
+    // The caret the field draws while it is entered, in its own coordinates:
+    // 1 pixel wide (2 in a bold font), as high as the smaller of the system
+    // font's and the field font's text height, centred on the text line.
+    QRect caretRect() const;
+    // Where the text the field shows is laid out, and how it is aligned there.
+    QRect shownTextArea() const;
+    Qt::Alignment shownTextAlignment() const;
 
 signals:
     void OnChange();
@@ -107,6 +125,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -126,18 +146,24 @@ private:
     void leave();
     void rewriteFromValue();
     void typeCharacter(QChar c);
+    bool typedTextValid(QChar c) const;
     void escape();
     void refuse();
-    bool takeBackIfNotANumber(const QString& before);
     Amount readOr(Amount fallback) const;
-    void pasteFromClipboard();
+    // Puts `inserted` in place of `length` characters at `start`, as the
+    // user's own change, if the result is a number; else beeps and changes
+    // nothing. Returns whether it was taken.
+    bool insertChecked(int start, int length, const QString& inserted);
+    // What follows every change of the edit text by the user.
+    void userChanged();
+    void showContextMenu(const QPoint& globalPos);
     // The field keeps its own undo history of the texts the user made, since
     // its own rewriting (grouping, normalising) would clear the edit box's.
     void resetHistory();
-    void recordHistory();
-    void restoreHistory(qsizetype index);
+    void restoreHistory(const QString& text);
     void undoEdit();
     void redoEdit();
+    void blinkCaret();
     // Runs `f` with the formatting flag set, so that its text changes raise nothing.
     template <class F> void formatting(F&& f);
 
@@ -151,8 +177,9 @@ private:
     CalculatorEngine m_engine;
     CalculatorPopup* m_popup = nullptr;
     QToolButton* m_button = nullptr;
-    QStringList m_history;
-    qsizetype m_historyIndex = 0;
+    EditHistory m_history;
+    class QTimer* m_caretTimer = nullptr;
+    bool m_caretShown = false;
     platform::Separators m_separators;
 
     int m_decimalPlaces = 2;

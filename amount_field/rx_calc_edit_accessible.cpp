@@ -78,13 +78,20 @@ public:
         return s.mid(start, end - start);
     }
     int characterCount() const override { return int(shown().size()); }
+    // Where the character is drawn: in the field's text area, with the
+    // alignment of what the field shows.
     QRect characterRect(int offset) const override
     {
         const QFontMetrics fm(field()->font());
         const QString s = shown();
-        const int x = fm.horizontalAdvance(s.left(offset));
-        const QPoint origin = field()->mapToGlobal(QPoint(0, 0));
-        return QRect(origin + QPoint(x, 0), QSize(fm.horizontalAdvance(s.mid(offset, 1)), field()->height()));
+        if (offset < 0 || offset >= s.size())
+            return {};
+        const QRect area = field()->shownTextArea();
+        const int whole = fm.horizontalAdvance(s);
+        const int start = (field()->shownTextAlignment() & Qt::AlignRight) ? area.right() + 1 - whole : area.left();
+        const int x = start + fm.horizontalAdvance(s.left(offset));
+        const int top = area.center().y() - fm.height() / 2;
+        return QRect(field()->mapToGlobal(QPoint(x, top)), QSize(fm.horizontalAdvance(s.mid(offset, 1)), fm.height()));
     }
     int offsetAtPoint(const QPoint& point) const override
     {

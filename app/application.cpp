@@ -3,10 +3,15 @@
 #include "platform/end_signals.h"
 #include "platform/services.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QWidget>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    if (m_qtSpanish.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtSpanish);
     platform::EndSignals::install();
     new platform::EndSignals([this](int) { platform::guarded([this] { endSession(); }); }, this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <QWidget>
 
 #include <memory>
@@ -43,5 +44,8 @@ public:
 
 private:
     std::unique_ptr<QWidget> m_mainWindow;
+    // Qt's own texts (the error box's button, the edit boxes' keys) in
+    // Spanish, like every text of the program.
+    QTranslator m_qtSpanish;
     int m_endRequests = 0;
 };

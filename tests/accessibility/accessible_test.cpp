@@ -64,3 +64,37 @@ TEST_F(Accessibility, CalculatorButtonHasAName)
 {
     EXPECT_EQ(of(pesetas->calculatorButton())->text(QAccessible::Name), "Calculadora");
 }
+
+// A screen reader's character boxes sit where the characters are drawn: in
+// the text area, right-aligned where the field aligns its text to the right.
+TEST_F(Accessibility, CharacterBoxesFollowTheAlignment)
+{
+    type("1000"); // the peseta field entered and right-aligned, the euros displayed
+    const auto area = [](TRxCalcEdit* f) {
+        const QRect a = f->shownTextArea();
+        return QRect(f->mapToGlobal(a.topLeft()), a.size());
+    };
+    struct Case {
+        const char* what;
+        TRxCalcEdit* field;
+    } cases[] = {
+        {"the peseta field's edit text", pesetas},
+        {"the euro field's display text", euros},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QAccessibleTextInterface* t = of(c.field)->textInterface();
+        const int n = t->characterCount();
+        ASSERT_GT(n, 0);
+        const QRect first = t->characterRect(0), last = t->characterRect(n - 1);
+        const QRect a = area(c.field);
+        EXPECT_TRUE(a.contains(first.center())) << first.x() << " in " << a.x() << ".." << a.right();
+        EXPECT_TRUE(a.contains(last.center()));
+        EXPECT_NEAR(last.right(), a.right(), 2); // both right-aligned
+        EXPECT_LT(first.left(), last.left());
+    }
+    // Entered, the euro field's edit text reads from the left.
+    key(Qt::Key_Tab);
+    QAccessibleTextInterface* t = of(euros)->textInterface();
+    EXPECT_NEAR(t->characterRect(0).left(), area(euros).left(), 2);
+}

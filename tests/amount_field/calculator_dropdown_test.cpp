@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <functional>
+
 using Calculator = FormTest;
 
 namespace {
@@ -263,4 +265,66 @@ TEST_F(Calculator, ButtonAtTheRightEnd)
     EXPECT_FALSE(b->isVisible());
     key(Qt::Key_Down, Qt::AltModifier);
     EXPECT_FALSE(pesetas->isCalculatorOpen());
+}
+
+// Held by the pointer grab, the calculator is told of a press anywhere else,
+// also on the window's title bar, which the window manager keeps to itself.
+TEST_F(Calculator, APressOutsideItWhileItHoldsThePointer)
+{
+    struct Case {
+        const char* what;
+        std::function<QPoint(TForm1*, TRxCalcEdit*)> where; // global position of the press
+        const char* text; // the peseta field's text after
+        bool open;
+    } cases[] = {
+        {"the window's title bar",
+         [](TForm1* f, TRxCalcEdit*) { return f->mapToGlobal(QPoint(f->width() / 2, -10)); }, "1.000", false},
+        {"its own button accepts",
+         [](TForm1*, TRxCalcEdit* p) { return p->calculatorButton()->mapToGlobal(QPoint(3, 3)); }, "2", false}, // the number shown
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("es_ES");
+        type("1000");
+        key(Qt::Key_Down, Qt::AltModifier);
+        type("*2");
+        ASSERT_TRUE(pesetas->isCalculatorOpen());
+        CalculatorPopup* popup = pesetas->calculatorPopup();
+        const QPoint global = c.where(form.get(), pesetas);
+        QMouseEvent press(QEvent::MouseButtonPress, popup->mapFromGlobal(global), global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(popup, &press);
+        EXPECT_EQ(pesetas->isCalculatorOpen(), c.open);
+        EXPECT_EQ(pesetas->text(), c.text);
+    }
+}
+
+TEST_F(Calculator, AnotherPressOutsideEntersTheControlUnderIt)
+{
+    type("1000");
+    key(Qt::Key_Down, Qt::AltModifier);
+    CalculatorPopup* popup = pesetas->calculatorPopup();
+    const QPoint global = euros->mapToGlobal(QPoint(10, 5));
+    QMouseEvent press(QEvent::MouseButtonPress, popup->mapFromGlobal(global), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(popup, &press);
+    EXPECT_FALSE(pesetas->isCalculatorOpen());
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    EXPECT_EQ(pesetas->DisplayText(), "1.000"); // cancelled, then left
+    EXPECT_EQ(euros->DisplayText(), "6,01");
+}
+
+// A character the calculator does not take goes to the typing check, which
+// refuses a letter with a beep; the field's text stays as it was.
+TEST_F(Calculator, ACharacterItDoesNotTakeIsCheckedAsTyping)
+{
+    type("5");
+    key(Qt::Key_Down, Qt::AltModifier);
+    type("a");
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+    EXPECT_TRUE(pesetas->isCalculatorOpen());
+    EXPECT_EQ(pesetas->calculatorDisplay(), "5");
+    EXPECT_EQ(pesetas->text(), "5");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(pesetas->text(), "5");
 }

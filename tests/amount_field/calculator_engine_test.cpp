@@ -201,3 +201,34 @@ TEST(DropDown, PlacedNearEachScreenEdge)
     const QRect right(1024, 0, 800, 600);
     EXPECT_EQ(dropDownGeometry(QRect(1030, 10, 100, 25), popup, right).topLeft(), QPoint(1030, 35));
 }
+
+// A sign change while typing can show an exponent; the display then always
+// reads as the number it shows.
+TEST(CalculatorEngine, AnExponentDisplayReadsAsWhatItShows)
+{
+    struct Case {
+        const char16_t* keys;
+        const char16_t* display;
+        double number;
+    } cases[] = {
+        {u",00000001_", u"-1E-8", -1e-8},
+        {u",00000001_,", u"-1E-8", -1e-8},   // the separator is ignored like a digit
+        {u",00000001_5,", u"-1E-8", -1e-8},
+        {u",00000001_\b", u"0", 0},          // Backspace starts the number over
+        {u",00000001_\b5", u"5", 5},
+        {u",00000001_*2=", u"-2E-8", -2e-8},
+        {u",5\b", u"0,", 0},
+        {u",5\b\b", u"0", 0},
+        {u"12,3_", u"-12,3", -12.3},
+        {u"12,3_\b", u"-12,", -12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.keys).toStdString());
+        CalculatorEngine engine(u',');
+        engine.start(0);
+        for (const char16_t* k = c.keys; *k; ++k)
+            engine.press(QChar(*k));
+        EXPECT_EQ(engine.display(), QString::fromUtf16(c.display));
+        EXPECT_DOUBLE_EQ(engine.number(), c.number);
+    }
+}

@@ -72,10 +72,10 @@ TEST(Typing, MapsSeparatorsAndSplicesSelection)
     EXPECT_EQ(edit_rules::mapTyped(u',', kEnglish), u'.');
     EXPECT_EQ(edit_rules::mapTyped(u'.', kFrench), u',');
     EXPECT_EQ(edit_rules::mapTyped(u'5', kSpanish), u'5');
-    EXPECT_EQ(edit_rules::withTyped(u"6,01", 0, 4, u'1'), "1");
-    EXPECT_EQ(edit_rules::withTyped(u"12", 1, 0, u'5'), "152");
-    EXPECT_EQ(edit_rules::withTyped(u"12", 2, 0, u','), "12,");
-    EXPECT_EQ(edit_rules::withTyped(u"12", 7, 3, u'3'), "123");
+    EXPECT_EQ(edit_rules::withTyped(u"6,01", 0, 4, u"1"), "1");
+    EXPECT_EQ(edit_rules::withTyped(u"12", 1, 0, u"5"), "152");
+    EXPECT_EQ(edit_rules::withTyped(u"12", 2, 0, u","), "12,");
+    EXPECT_EQ(edit_rules::withTyped(u"12", 7, 3, u"3"), "123");
 }
 
 TEST(Typing, ValidTexts)

@@ -4,10 +4,15 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QDropEvent>
 #include <QStyle>
 #include <QSignalSpy>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 using AmountField = FormTest;
@@ -232,7 +237,7 @@ TEST_F(AmountField, PastingANonNumberPutsTheOldTextBack)
     EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
     EXPECT_EQ(pesetas->DisplayText(), "1.000");
     EXPECT_EQ(pesetas->storedValue(), 6.01L * PesetasPerEuro);
-    EXPECT_GE(pesetaChanges.count(), 1); // converted again from the restored text
+    EXPECT_EQ(pesetaChanges.count(), 0); // the refused text never reached the other field
 
     // Shift+Insert pastes too; a number stays, even with more decimals.
     QApplication::clipboard()->setText(QStringLiteral("1,2345"));
@@ -327,13 +332,98 @@ TEST_F(AmountField, UndoAndRedoWalkTheTextsTheUserMade)
     EXPECT_EQ(euros->text(), "0,74");
 }
 
-TEST_F(AmountField, CaretIsTwoPixelsInTheBoldFont)
+// The caret: 2 pixels wide in the bold font (1 otherwise), as high as the
+// smaller of the system font's and the field font's text height, at the
+// place where the next character goes.
+TEST_F(AmountField, CaretSizeAndPlace)
 {
-    EXPECT_EQ(pesetas->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, pesetas), 2);
-    QFont f = pesetas->font();
-    f.setBold(false);
-    pesetas->setFont(f);
-    EXPECT_EQ(pesetas->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, pesetas), 1);
+    type("1000");
+    struct Case {
+        const char* what;
+        int pixelSize;
+        bool bold;
+    } cases[] = {
+        {"the field's own font", 0, true},
+        {"a regular font", 0, false},
+        {"a font larger than the system's", 40, true},
+        {"a font smaller than the system's", 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFont f = pesetas->font();
+        if (c.pixelSize)
+            f.setPixelSize(c.pixelSize);
+        f.setBold(c.bold);
+        pesetas->setFont(f);
+        const QRect caret = pesetas->caretRect();
+        EXPECT_EQ(caret.width(), c.bold ? 2 : 1);
+        EXPECT_EQ(caret.height(), qMin(QFontMetrics(QApplication::font()).height(), QFontMetrics(f).height()));
+        // At the end of the right-aligned text, next to the text area's right edge.
+        const QRect area = pesetas->shownTextArea();
+        EXPECT_LE(caret.right(), area.right() + 2);
+        EXPECT_GE(caret.left(), area.right() - 4);
+    }
+}
+
+// A refused paste or drop leaves no trace: not in the text, not in the undo
+// history, not in the other field.
+TEST_F(AmountField, ARefusedPasteOrDropLeavesNoTrace)
+{
+    const auto paste = [](TRxCalcEdit*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); };
+    const auto drop = [](TRxCalcEdit* field) {
+        QMimeData data;
+        data.setText(QApplication::clipboard()->text());
+        const QPoint at = field->shownTextArea().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &dropped);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TRxCalcEdit*)> put;
+        QString clip;
+    } cases[] = {
+        {"pasted letters", paste, QStringLiteral("abc")},
+        {"dropped letters", drop, QStringLiteral("abc")},
+        {"a paste past the length the field takes", paste, QString(40000, u'0') + u'5'},
+        {"a drop past it", drop, QString(40000, u'0') + u'5'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("es_ES");
+        euros->setFocus(Qt::TabFocusReason);
+        type("6,01");
+        QApplication::clipboard()->setText(c.clip);
+        QSignalSpy pesetaChanges(pesetas, &TRxCalcEdit::OnChange);
+        QSignalSpy euroChanges(euros, &TRxCalcEdit::OnChange);
+        euros->setCursorPosition(4);
+        c.put(euros);
+        EXPECT_EQ(euros->text(), "6,01");
+        EXPECT_EQ(fakes.beeper.beeps, 1);
+        EXPECT_EQ(euroChanges.count(), 0);
+        EXPECT_EQ(pesetaChanges.count(), 0);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(euros->text(), "6,0"); // the last text typed, not the refused one
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+        fakes.beeper.beeps = 0;
+    }
+}
+
+TEST_F(AmountField, ALongNumberIsPastedWhole)
+{
+    const QString digits = QStringLiteral("1") + QString(999, u'0');
+    QApplication::clipboard()->setText(QStringLiteral("0,") + QString(5000, u'0') + u'5');
+    euros->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(euros->text().size(), 5003);
+    EXPECT_TRUE(euros->text().endsWith(u"05"));
+    QApplication::clipboard()->setText(QStringLiteral("00000000005"));
+    pesetas->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->Value(), 5);
+    EXPECT_EQ(fakes.beeper.beeps, 0);
 }
 
 TEST_F(AmountField, AlignmentAndTextArea)
@@ -378,4 +468,79 @@ TEST(AmountFieldFont, TextIsLaidOutInTheFontTheFieldHas)
     font.setPixelSize(10);
     field->setFont(font);
     EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().height(), 20);
+}
+
+namespace {
+
+// Opens the field's context menu as a right click does and runs `use` on it
+// while it is up; the menu is closed after.
+void withContextMenu(TRxCalcEdit* field, const std::function<void(QMenu*)>& use)
+{
+    QTimer::singleShot(0, [use] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        use(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &e);
+}
+
+QAction* entry(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+// The menu is in Spanish, and each entry runs the field's own checked path.
+TEST_F(AmountField, ContextMenuEntriesUseTheFieldsOwnPaths)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("6,01");
+    QStringList texts;
+    withContextMenu(euros, [&](QMenu* m) {
+        for (QAction* a : m->actions())
+            if (!a->isSeparator())
+                texts << a->text();
+    });
+    EXPECT_EQ(texts, (QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar",
+                                  "Seleccionar todo"}));
+
+    // Paste: checked, refused with a beep.
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    withContextMenu(euros, [](QMenu* m) { entry(m, QStringLiteral("&Pegar"))->trigger(); });
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+    // Undo: the field's own history.
+    withContextMenu(euros, [](QMenu* m) {
+        ASSERT_TRUE(entry(m, QStringLiteral("&Deshacer"))->isEnabled());
+        entry(m, QStringLiteral("&Deshacer"))->trigger();
+    });
+    EXPECT_EQ(euros->text(), "6,0");
+    withContextMenu(euros, [](QMenu* m) { entry(m, QStringLiteral("&Rehacer"))->trigger(); });
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+}
+
+// Only a press of the left button keeps the caret where it was clicked;
+// entering a field by the right button selects its whole text.
+TEST_F(AmountField, EnteringByARightClickSelectsTheWholeText)
+{
+    type("1000");
+    QTimer::singleShot(0, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QTest::mouseClick(euros, Qt::RightButton, Qt::NoModifier, QPoint(10, 5));
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    EXPECT_EQ(euros->selectedText(), "6,01");
+    type("5");
+    EXPECT_EQ(euros->text(), "5");
+    EXPECT_EQ(pesetas->DisplayText(), "832");
+    EXPECT_EQ(fakes.beeper.beeps, 0);
 }

@@ -139,4 +139,5 @@ TEST(ErrorBox, TheRealBoxIsSeenEvenFromAClosingWindow)
     EXPECT_EQ(seen.text, "No se puede escribir en x.INI.");
     EXPECT_EQ(seen.parent, nullptr);
     EXPECT_TRUE(seen.staysOnTop);
+    EXPECT_EQ(seen.buttons, QStringList{"Aceptar"}); // Qt's own text, in Spanish too
 }
