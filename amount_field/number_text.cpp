@@ -139,17 +139,19 @@ struct Decimal {
     bool negative = false;
 };
 
-// The value taken to `sig` significant digits, rounded to nearest.
+// The value taken to `sig` significant digits, rounded to nearest; no more
+// than the Decimal holds, which is more than the Amount has.
 Decimal toDecimal(Amount v, int sig)
 {
     Decimal d;
+    sig = std::clamp(sig, 1, int(sizeof d.digits));
     d.negative = std::signbit(v);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*Le", sig - 1, std::fabs(v));
     // buf: d.ddddde[+-]x
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
+        if (*p >= '0' && *p <= '9' && d.count < int(sizeof d.digits))
             d.digits[d.count++] = *p;
     const int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
     d.point = exp10 + 1;

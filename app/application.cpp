@@ -27,6 +27,8 @@ TApplication::~TApplication()
 {
     // The window goes before the application object, which it still needs.
     m_mainWindow.reset();
+    if (m_forgetForm)
+        m_forgetForm();
 }
 
 int TApplication::run()

@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // The application object: holds the title, owns the main window and is the
@@ -28,6 +29,7 @@ public:
         auto form = std::make_unique<Form>();
         ref = form.get();
         m_mainWindow = std::move(form);
+        m_forgetForm = [&ref] { ref = nullptr; };
         m_mainWindow->setWindowTitle(title());
     }
 
@@ -47,5 +49,7 @@ private:
     // Qt's own texts (the error box's button, the edit boxes' keys) in
     // Spanish, like every text of the program.
     QTranslator m_qtSpanish;
+    // Empties the global reference to the main window as the window goes.
+    std::function<void()> m_forgetForm;
     int m_endRequests = 0;
 };

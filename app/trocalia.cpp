@@ -6,11 +6,14 @@
 #include "platform/end_signals.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
+#include "platform/session_bus.h"
 
 #include <QAccessible>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+
+#include <memory>
 
 namespace {
 
@@ -31,8 +34,13 @@ int main(int argc, char** argv)
     // From the first moment: a log-out during start-up still saves the place.
     platform::EndSignals::install();
     platform::preferX11OnWayland();
+    // A session bus that never answers would keep the window from ever
+    // appearing: the toolkit waits on it without end.
+    platform::leaveOutSilentSessionBus();
     platform::StartupFonts fonts;
+    auto displayCheck = std::make_unique<platform::DisplayCheck>();
     TApplication app(argc, argv);
+    displayCheck.reset();
     app.setTitle(QStringLiteral("Trocalia"));
     app.setDesktopFileName(QStringLiteral("org.example.Trocalia"));
     fonts.prepareAlongside(app, [&app] {

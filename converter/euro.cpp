@@ -82,30 +82,38 @@ void TForm1::scaleForScreen(int dpi)
     setFixedSize(r(width()), r(height()));
 }
 
+// The handlers run from signals: what fails in them is shown in the error
+// box here, at their own boundary, and never unwinds through Qt.
 void TForm1::RxCalcEdit1Change()
 {
-    if (!RxCalcEdit1->holdsFocus())
-        return;
-    const Amount p = RxCalcEdit1->Value();
-    RxCalcEdit2->setValue(p / PesetasPerEuro);
+    platform::guarded([this] {
+        if (!RxCalcEdit1->holdsFocus())
+            return;
+        const Amount p = RxCalcEdit1->Value();
+        RxCalcEdit2->setValue(p / PesetasPerEuro);
+    });
 }
 
 void TForm1::RxCalcEdit2Change()
 {
-    if (!RxCalcEdit2->holdsFocus())
-        return;
-    const Amount e = RxCalcEdit2->Value();
-    const Amount p = e * PesetasPerEuro;
-    if (std::isinf(p))
-        throw platform::Exception(QStringLiteral("Desbordamiento de punto flotante"));
-    RxCalcEdit1->setValue(p);
+    platform::guarded([this] {
+        if (!RxCalcEdit2->holdsFocus())
+            return;
+        const Amount e = RxCalcEdit2->Value();
+        const Amount p = e * PesetasPerEuro;
+        if (std::isinf(p))
+            throw platform::Exception(QStringLiteral("Desbordamiento de punto flotante"));
+        RxCalcEdit1->setValue(p);
+    });
 }
 
 void TForm1::Label4Click()
 {
-    platform::services().urlOpener->open(SiteUrl, [](unsigned code) {
-        throw platform::Exception(QStringLiteral("No es posible abrir la web ") + SiteAddress
-                                  + QStringLiteral(". Código Error: ") + QString::number(code));
+    platform::guarded([] {
+        platform::services().urlOpener->open(SiteUrl, [](unsigned code) {
+            throw platform::Exception(QStringLiteral("No es posible abrir la web ") + SiteAddress
+                                      + QStringLiteral(". Código Error: ") + QString::number(code));
+        });
     });
 }
 

@@ -35,7 +35,7 @@ std::optional<std::int32_t> parseInt(QStringView t)
             return std::nullopt;
         std::uint32_t v = 0;
         for (QChar c : digits) {
-            const int d = c.isDigit() ? c.unicode() - u'0'
+            const int d = (c >= u'0' && c <= u'9') ? c.unicode() - u'0'
                           : (c >= u'a' && c <= u'f') ? c.unicode() - u'a' + 10
                           : (c >= u'A' && c <= u'F') ? c.unicode() - u'A' + 10
                                                      : -1;

@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QtGlobal>
+
+#include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -14,6 +18,62 @@ void preferX11OnWayland()
                          || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (wayland && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+namespace {
+
+QtMessageHandler g_previous = nullptr;
+struct Held {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+QList<Held>* g_held = nullptr;
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        const QByteArray line = DisplayCheck::failureLine().toLocal8Bit() + '\n';
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+        ::_exit(1);
+    }
+    if (g_held)
+        g_held->append({type, context.file, context.function, context.category, context.line, text});
+}
+
+} // namespace
+
+QString DisplayCheck::failureLine()
+{
+    const bool wayland = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland"));
+    const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const QString name = qEnvironmentVariable(variable);
+    return QStringLiteral("trocalia: no se puede abrir la pantalla ")
+           + (name.isEmpty() ? QStringLiteral("(la variable %1 no está definida)").arg(QLatin1String(variable))
+                             : QStringLiteral("\"%1\"").arg(name));
+}
+
+DisplayCheck::DisplayCheck()
+{
+    g_held = new QList<Held>;
+    g_previous = qInstallMessageHandler(holdOrFail);
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    qInstallMessageHandler(g_previous);
+    QList<Held>* held = std::exchange(g_held, nullptr);
+    for (const Held& m : *held) {
+        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+                                         m.function.isNull() ? nullptr : m.function.constData(),
+                                         m.category.isNull() ? nullptr : m.category.constData());
+        if (g_previous)
+            g_previous(m.type, context, m.text);
+        else
+            qt_message_output(m.type, context, m.text);
+    }
+    delete held;
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@ dbus-run-session), which CTest does."""
 import os
 import subprocess
 import sys
+import shutil
 import tempfile
 import time
 
@@ -111,6 +112,7 @@ def main():
     finally:
         proc.terminate()
         proc.wait(timeout=10)
+        shutil.rmtree(config, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -297,6 +297,18 @@ TEST(General, FifteenDigitsAndExponent)
         EXPECT_EQ(amount_text::general(c.value, 15, kSpanish), c.expected) << digits(c.value);
 }
 
+// Asked for more digits than an Amount holds, the text has the digits there
+// are, and nothing is written past them.
+TEST(General, MoreDigitsThanTheAmountHas)
+{
+    for (int asked : {24, 25, 40, 200}) {
+        const QString t = amount_text::general(1.0L / 3.0L, asked, kSpanish);
+        EXPECT_TRUE(t.startsWith(u"0,333333333333333333")) << asked;
+        EXPECT_LE(t.size(), 2 + 24) << asked;
+        EXPECT_NEAR(double(*amount_text::read(t, kSpanish) * 3 - 1), 0.0, 1e-18) << asked;
+    }
+}
+
 TEST(EditText, ZeroEmptyAndPatterns)
 {
     EXPECT_EQ(amount_text::editPattern(0), "0");

@@ -183,7 +183,11 @@ TEST_F(ConverterWindow, EuroOverflowShowsTheErrorAndKeepsPesetas)
     type("8E492");
     const Amount before = pesetas->storedValue();
     const QString beforeText = pesetas->text();
+    // A receiver connected after the window's handler: the failure is
+    // handled where it happens and the change still reaches it.
+    QSignalSpy later(euros, &TRxCalcEdit::OnChange);
     type("9");
+    EXPECT_EQ(later.count(), 1);
     EXPECT_EQ(euros->text(), "8E4929");
     ASSERT_EQ(fakes.errorBox.shown.size(), 1);
     EXPECT_EQ(fakes.errorBox.shown[0].text, "Desbordamiento de punto flotante.");

@@ -67,7 +67,11 @@ TEST_F(CourtesyLink, FailureNamesTheSiteAndTheCode)
     for (unsigned code : {2u, 4u, 31u}) {
         fakes.errorBox.shown.clear();
         fakes.urlOpener.failWith = code;
+        // A receiver connected after the window's handler: the failure is
+        // handled where it happens and the click still reaches it.
+        QSignalSpy later(form->Label4, &TLabel::Click);
         QTest::mouseClick(form->Label4, Qt::LeftButton, {}, inside(form->Label4));
+        EXPECT_EQ(later.count(), 1);
         ASSERT_EQ(fakes.errorBox.shown.size(), 1);
         EXPECT_EQ(fakes.errorBox.shown[0].caption, "Trocalia");
         EXPECT_EQ(fakes.errorBox.shown[0].text,

@@ -52,6 +52,8 @@ TEST(PlacementRules, Integers)
         {"0x", std::nullopt},
         {"-$1", std::nullopt},         // a sign or a prefix, not both
         {"$G", std::nullopt},
+        {"$\u0661", std::nullopt},      // an Arabic-Indic digit is no hexadecimal digit
+        {"0x\uFF11", std::nullopt},     // nor a full-width one
         {"", std::nullopt},
         {" ", std::nullopt},
         {"+", std::nullopt},

@@ -1,6 +1,4 @@
-// The program ended by its session or its terminal: SIGTERM, SIGHUP and
-// SIGINT close the window as the user would, which saves its place, and the
-// program ends normally. The real program, on the offscreen platform.
+// The real program, as a whole process: how it starts and how it ends.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -27,6 +25,9 @@ bool catchesSigterm(qint64 pid)
 
 } // namespace
 
+// The program ended by its session or its terminal: SIGTERM, SIGHUP and
+// SIGINT close the window as the user would, which saves its place, and the
+// program ends normally. On the offscreen platform.
 TEST(EndSignals, EachEndsTheProgramThroughItsClose)
 {
     struct Case {
@@ -69,5 +70,36 @@ TEST(EndSignals, EachEndsTheProgramThroughItsClose)
         EXPECT_TRUE(saved.contains("\nNormPos=100,200,")) << saved.constData();
         EXPECT_TRUE(saved.endsWith("Visible=0\n")) << saved.constData(); // saved by the close
         EXPECT_EQ(QDir(config.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"trocalia.INI"});
+    }
+}
+
+// Without a display the program says so in one line of its own, naming the
+// display, and exits with status 1: no core dump.
+TEST(Startup, NoDisplayIsOneClearLineAndStatus1)
+{
+    struct Case {
+        const char* what;
+        const char* display; // nullptr: not set
+        const char* line;
+    } cases[] = {
+        {"DISPLAY not set", nullptr, "trocalia: no se puede abrir la pantalla (la variable DISPLAY no está definida)\n"},
+        {"a display nobody serves", ":1999", "trocalia: no se puede abrir la pantalla \":1999\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (c.display)
+            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        else
+            env.remove(QStringLiteral("DISPLAY"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TROCALIA_BINARY), {});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()), QString::fromUtf8(c.line));
     }
 }
