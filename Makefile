@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README: `make run` and `make test`.
 BUILD       ?= build
 BUILD_TYPE  ?= RelWithDebInfo
@@ -30,8 +31,10 @@ bench:
 deb:
 	scripts/setup-deps deb
 	cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-deb -j $(JOBS) --target trocalia
+	cmake --build $(BUILD)-deb -j $(JOBS) --target trocalia trocalia_docs
+	rm -f $(BUILD)-deb/*.deb
 	cd $(BUILD)-deb && cpack
+	lintian --fail-on error,warning --display-info $(BUILD)-deb/*.deb
 	ls $(BUILD)-deb/*.deb
 
 FUZZ_SECONDS ?= 30

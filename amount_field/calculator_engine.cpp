@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator_engine.h"
 
 #include "amount_field/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_history.h"
 
 void EditHistory::reset(QString current)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_rules.h"
 
 #include "amount_field/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rx_calc_edit.h"
 
 #include "amount_field/calculator_popup.h"

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trocalia: converts between Spanish pesetas and euros.
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "converter/euro.h"
 #include "platform/display.h"
 #include "platform/end_signals.h"
@@ -13,6 +15,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -31,6 +34,23 @@ QIcon windowIcon()
 
 int main(int argc, char** argv)
 {
+    // Answered before anything else: no display, no window, no file.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    switch (const auto request = command_line::read(arguments); request.kind) {
+    case command_line::Request::Help:
+        std::fputs(command_line::helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case command_line::Request::Version:
+        std::fputs(command_line::versionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case command_line::Request::Unknown:
+        std::fputs(command_line::unknownText(request.unknown).toLocal8Bit().constData(), stderr);
+        return 2;
+    case command_line::Request::Run:
+        break;
+    }
     // From the first moment: a log-out during start-up still saves the place.
     platform::EndSignals::install();
     platform::preferX11OnWayland();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke's work in the converter: read the typed field's text, convert,
 // write the other field's edit text and format its display text. Beside it the
 // same work done with the C library (strtold and snprintf), as a yardstick.

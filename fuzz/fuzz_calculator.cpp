@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator engine on any key sequence: the display never holds more
 // than 15 significant digits, a typed number never passes its length limit,
 // and the error state lasts until "C".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number formats on any Amount bit pattern. Reading never gives a NaN or
 // an infinity (see fuzz_read_amount), so only finite values are formatted.
 // Formatting then reading gives the value back to the format's precision.

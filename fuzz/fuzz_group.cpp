@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grouping the edit text with its caret: idempotent, keeps the value, the
 // caret stays inside the text.
 #include "amount_field/edit_rules.h"

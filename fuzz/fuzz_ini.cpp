@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI document on any file bytes: read back unchanged, a value written is
 // read back, and every other line is kept byte for byte. The stored words then
 // go through the restore rule to the rectangle the window would get, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement file's number parsers: any text, no crash; what parses as a
 // decimal integer is written back the same; words never hold a separator.
 #include "fuzz_support.h"

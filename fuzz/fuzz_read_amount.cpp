@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an amount from any text: never a crash or undefined behaviour; a
 // short text that the typing check accepts is a number; a value is never
 // infinite or NaN, so the formats never meet one.

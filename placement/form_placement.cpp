@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_placement.h"
 
 #include "placement/placement_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Starts a program and waits for the X server to map its first window.
  * Prints the time from launch to the MapNotify event, in milliseconds, and
  * the program's resident memory at that moment, in KiB; then ends the

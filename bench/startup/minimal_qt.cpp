@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt 6 Widgets program does to show a window.
 #include <QApplication>
 #include <QWidget>

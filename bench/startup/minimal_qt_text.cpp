@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt 6 Widgets program does to show a window with a text field:
 // the field lays out its text as it is made, so fonts load before the map.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The least a program can do to show a window with Xlib. */
 #include <X11/Xlib.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program as a screen reader would, through the Linux
 accessibility bus (AT-SPI): the two amount fields by their labels' names and
 the text they show, the courtesy link, and the error box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "amount_field/edit_rules.h"
 
 #include "support/printers.h"

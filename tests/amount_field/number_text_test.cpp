@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "amount_field/number_text.h"
 #include <cstring>
 #include "amount_field/powers_of_ten.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A session bus that accepts connections and never answers: the window still
 appears, promptly. Runs the real program in a private X server (xvfb-run)."""
 import os, socket, subprocess, sys, tempfile, time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, as a whole process: how it starts and how it ends.
 #include <QDir>
 #include <QFile>
@@ -102,4 +103,61 @@ TEST(Startup, NoDisplayIsOneClearLineAndStatus1)
         EXPECT_EQ(p.exitCode(), 1);
         EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()), QString::fromUtf8(c.line));
     }
+}
+
+// --help and --version answer on standard output and exit 0 without a
+// display, a window or the placement file; an unknown argument gets one line
+// on standard error and status 2; Qt's own options keep working.
+TEST(CommandLine, AnsweredWithoutADisplay)
+{
+    struct Case {
+        QStringList arguments;
+        int status;
+        const char* out; // how standard output starts
+        const char* err; // how standard error starts
+    } cases[] = {
+        {{"--help"}, 0, "Uso: trocalia", ""},
+        {{"--version"}, 0, "trocalia " TROCALIA_VERSION "\n", ""},
+        {{"--bogus"}, 2, "", "trocalia: argumento desconocido «--bogus»"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QTemporaryDir config;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TROCALIA_BINARY), c.arguments);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), c.status);
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(*c.out ? out.startsWith(QString::fromUtf8(c.out)) : out.isEmpty()) << out.toStdString();
+        EXPECT_TRUE(*c.err ? err.startsWith(QString::fromUtf8(c.err)) : err.isEmpty()) << err.toStdString();
+        EXPECT_EQ(err.count(u'\n'), *c.err ? 1 : 0);
+        EXPECT_TRUE(QDir(config.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // Qt's own options still reach Qt: -platform offscreen starts the window
+    // without any display.
+    QTemporaryDir config;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TROCALIA_BINARY), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    ASSERT_TRUE(p.waitForStarted());
+    for (int i = 0; i < 1000 && !catchesSigterm(p.processId()); ++i)
+        QTest::qSleep(5);
+    QTest::qSleep(200);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(config.filePath(QStringLiteral("trocalia.INI")))); // the window was shown
 }

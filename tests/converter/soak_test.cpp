@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded random mix of what a person does at the keyboard, checking
 // after every event what must always hold. The seed is printed on failure;
 // TROCALIA_SOAK_SEED=N replays it, TROCALIA_SOAK_EVENTS=N sets the length.

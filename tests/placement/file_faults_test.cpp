@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults around the placement file: in each, the error box where the program
 // names one, no crash, no hang, and the old file whole whenever a save fails.
 #include "platform/ini_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "placement/form_placement.h"
 #include "support/form_fixture.h"
 

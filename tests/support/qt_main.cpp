@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for everything that needs the application object. Runs on Qt's
 // offscreen platform, so no display is needed.
 #include "app/application.h"

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#ifndef TROCALIA_VERSION
+#define TROCALIA_VERSION "0"
+#endif
+
+namespace command_line {
+namespace {
+
+// Qt's own options, as Qt reads them (with "-" or "--"), and whether each
+// takes the next argument as its value.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},   {"qwindowtitle", true},  {"session", true},
+    {"display", true},    {"geometry", true},           {"style", true},         {"stylesheet", true},
+    {"reverse", false},   {"widgetcount", false},       {"qmljsdebugger", false}, {"nograb", false},
+    {"dograb", false},    {"sync", false},
+};
+
+} // namespace
+
+Request read(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == u"--help")
+            return {Request::Help, {}};
+        if (a == u"--version")
+            return {Request::Version, {}};
+        QStringView name = a;
+        if (name.startsWith(u"--"))
+            name = name.mid(2);
+        else if (name.startsWith(u'-'))
+            name = name.mid(1);
+        else
+            return {Request::Unknown, a};
+        const qsizetype eq = name.indexOf(u'=');
+        const QStringView bare = eq < 0 ? name : name.left(eq);
+        bool known = false;
+        for (const QtOption& o : kQtOptions) {
+            if (bare != QLatin1StringView(o.name))
+                continue;
+            known = true;
+            if (o.takesValue && eq < 0)
+                ++i; // its value
+        }
+        if (!known)
+            return {Request::Unknown, a};
+    }
+    return {};
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Uso: trocalia [--help | --version]\n"
+        "Conversor de pesetas y euros a 166,386 pesetas el euro: una ventana pequeña,\n"
+        "siempre visible, con un campo para pesetas y otro para euros.\n"
+        "\n"
+        "  --help      muestra esta ayuda y termina\n"
+        "  --version   muestra la versión y termina\n"
+        "\n"
+        "Acepta también las opciones de Qt, como -platform xcb.\n"
+        "La posición de la ventana se guarda en $XDG_CONFIG_HOME/trocalia.INI\n"
+        "(por omisión ~/.config/trocalia.INI). Más en trocalia(1).\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("trocalia " TROCALIA_VERSION "\n"
+                          "Copyright (C) The Trocalia developers\n"
+                          "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
+                          "Es software libre: puede modificarlo y redistribuirlo. No hay NINGUNA GARANTÍA.\n");
+}
+
+QString unknownText(const QString& argument)
+{
+    return QStringLiteral("trocalia: argumento desconocido «%1»; pruebe «trocalia --help».\n").arg(argument);
+}
+
+} // namespace command_line

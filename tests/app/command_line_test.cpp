@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+using command_line::Request;
+
+TEST(CommandLine, OursQtsAndUnknown)
+{
+    struct Case {
+        QStringList arguments;
+        Request::Kind kind;
+        const char* unknown;
+    } cases[] = {
+        {{}, Request::Run, ""},
+        {{"--help"}, Request::Help, ""},
+        {{"--version"}, Request::Version, ""},
+        {{"-platform", "offscreen"}, Request::Run, ""},
+        {{"--platform", "xcb", "--version"}, Request::Version, ""},
+        {{"-style=fusion", "-reverse"}, Request::Run, ""},
+        {{"-display", ":1", "-geometry", "300x200"}, Request::Run, ""},
+        {{"-platform", "--help"}, Request::Run, ""}, // "--help" is the platform's name here
+        {{"--bogus"}, Request::Unknown, "--bogus"},
+        {{"-h"}, Request::Unknown, "-h"},
+        {{"1000"}, Request::Unknown, "1000"},       // the window program takes no arguments
+        {{"-reverse", "x"}, Request::Unknown, "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Request r = command_line::read(c.arguments);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.unknown, QString::fromLatin1(c.unknown));
+    }
+}
