@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "amount_field/rx_calc_edit_accessible.h"
+#include "converter/t_label_accessible.h"
 #include "platform/end_signals.h"
 #include "platform/services.h"
 
+#include <QAccessible>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QWidget>
@@ -13,6 +16,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     if (m_qtSpanish.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtSpanish);
+    // Screen readers see the amount fields and the link as what they are.
+    QAccessible::installFactory(amountFieldAccessible);
+    QAccessible::installFactory(labelAccessible);
     platform::EndSignals::install();
     new platform::EndSignals([this](int) { platform::guarded([this] { endSession(); }); }, this);
 }

@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "euro.h"
 
-#include "amount_field/amount.h"
-#include "amount_field/rx_calc_edit_accessible.h"
+#include "amount_field/conversion.h"
 #include "converter/layout_scaling.h"
-#include "converter/t_label_accessible.h"
 #include "platform/exception.h"
 #include "platform/locale_separators.h"
 #include "platform/services.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QScreen>
 
-#include <cmath>
-
-#ifndef TROCALIA_SITE_ADDRESS
-#define TROCALIA_SITE_ADDRESS "trocalia.example.org"
-#endif
 
 const QString SiteAddress = QStringLiteral(TROCALIA_SITE_ADDRESS);
 const QString SiteUrl = QStringLiteral("http://") + SiteAddress;
@@ -26,12 +18,6 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(amountFieldAccessible);
-        QAccessible::installFactory(labelAccessible);
-        return true;
-    }();
-    (void)accessible;
     setupUi(this);
     // The window's own font, 11 pixels high, is set once its controls exist:
     // set before them, each edit box would first lay out its text in it and so
@@ -90,8 +76,7 @@ void TForm1::RxCalcEdit1Change()
     platform::guarded([this] {
         if (!RxCalcEdit1->holdsFocus())
             return;
-        const Amount p = RxCalcEdit1->Value();
-        RxCalcEdit2->setValue(p / PesetasPerEuro);
+        RxCalcEdit2->setValue(conversion::toEuros(RxCalcEdit1->Value()));
     });
 }
 
@@ -100,11 +85,10 @@ void TForm1::RxCalcEdit2Change()
     platform::guarded([this] {
         if (!RxCalcEdit2->holdsFocus())
             return;
-        const Amount e = RxCalcEdit2->Value();
-        const Amount p = e * PesetasPerEuro;
-        if (std::isinf(p))
+        const auto p = conversion::toPesetas(RxCalcEdit2->Value());
+        if (!p)
             throw platform::Exception(QStringLiteral("Desbordamiento de punto flotante"));
-        RxCalcEdit1->setValue(p);
+        RxCalcEdit1->setValue(*p);
     });
 }
 
@@ -116,14 +100,4 @@ void TForm1::Label4Click()
                                       + QStringLiteral(". Código Error: ") + QString::number(code));
         });
     });
-}
-
-void TForm1::changeEvent(QEvent* e)
-{
-    TForm::changeEvent(e);
-    if (e->type() == QEvent::LocaleChange) {
-        const auto s = platform::currentSeparators();
-        RxCalcEdit1->setSeparators(s);
-        RxCalcEdit2->setSeparators(s);
-    }
 }

@@ -12,6 +12,7 @@ extern const QString SiteAddress;
 extern const QString SiteUrl;
 
 // The converter window: two amount fields kept in step at PesetasPerEuro.
+// Each field follows a change of the locale's separators by itself.
 // Whichever field holds the keyboard focus drives the other; a field written
 // by the other's handler does not hold the focus, so it drives nothing back.
 class TForm1 : public platform::TForm, public Ui_TForm1 {
@@ -39,9 +40,6 @@ public slots:
     // Opens the site in the user's browser; a failure raises an error that
     // names the site and the opener's error code.
     void Label4Click();
-
-protected:
-    void changeEvent(QEvent* e) override;
 };
 
 // The one converter window, created by the application object.

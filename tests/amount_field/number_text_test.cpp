@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "amount_field/conversion.h"
 #include "amount_field/number_text.h"
+#include "support/worked_examples.h"
 #include <cstring>
 #include "amount_field/powers_of_ten.h"
 
@@ -323,36 +325,29 @@ TEST(EditText, ZeroEmptyAndPatterns)
     EXPECT_EQ(amount_text::editText(-0.004L, 2, true, kSpanish), "0");
 }
 
-// The conversions of the window, one operation each in the Amount type.
+// The conversions of the window, one operation each in the Amount type: the
+// typed text read, converted, and written into the other field.
 TEST(Conversion, WorkedExamples)
 {
-    struct Case {
-        bool fromPesetas;
-        Amount typed;
-        const char* writtenDigits; // the value written, digits cut
-        const char* display;
-        const char* edit;
-    } cases[] = {
-        {true, 1.0L, "0.006010121043837822894003", "0,01", "0,01"},
-        {true, 100.0L, "0.6010121043837822893884", "0,60", "0,6"},
-        {true, 1000.0L, "6.010121043837822894101", "6,01", "6,01"},
-        {true, 1000000.0L, "6010.121043837822893962", "6.010,12", "6010,12"},
-        {true, -1.0L, "-0.006010121043837822894003", "-0,01", "-0,01"},
-        {false, nearest("6.01"), "999.9798600000000000087", "1.000", "1000"},
-        {false, 1.0L, "166.3859999999999999958", "166", "166"},
-        {false, nearest("0.03"), "4.991579999999999999599", "5", "5"},
-        {false, 1000.0L, "166386", "166.386", "166386"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(digits(c.typed));
-        const Amount written = c.fromPesetas ? c.typed / PesetasPerEuro : c.typed * PesetasPerEuro;
+    for (const WorkedExample& c : kWorkedExamples) {
+        SCOPED_TRACE(c.typed);
+        const auto typed = amount_text::read(QString::fromLatin1(c.typed), kSpanish);
+        ASSERT_TRUE(typed);
+        const Amount written = c.intoPesetas ? conversion::toEuros(*typed) : *conversion::toPesetas(*typed);
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.30Lf", written);
         EXPECT_EQ(std::string(buf).substr(0, std::strlen(c.writtenDigits)), c.writtenDigits);
-        const char16_t* display = c.fromPesetas ? u",0.00" : u",0";
-        const int places = c.fromPesetas ? 2 : 0;
-        EXPECT_EQ(amount_text::format(written, display, kSpanish), c.display);
-        EXPECT_EQ(amount_text::editText(written, places, true, kSpanish), c.edit);
+        const char16_t* display = c.intoPesetas ? u",0.00" : u",0";
+        const int places = c.intoPesetas ? 2 : 0;
+        EXPECT_EQ(amount_text::format(written, display, kSpanish), c.otherDisplay);
+        EXPECT_EQ(amount_text::editText(written, places, true, kSpanish), c.otherEdit);
     }
-    EXPECT_EQ(1000.0L * PesetasPerEuro, 166386.0L);
+}
+
+TEST(Conversion, EurosBeyondTheRangeOverflow)
+{
+    EXPECT_FALSE(conversion::toPesetas(*amount_text::read(u"8E4929", kSpanish)));
+    EXPECT_FALSE(conversion::toPesetas(-*amount_text::read(u"8E4929", kSpanish)));
+    EXPECT_TRUE(conversion::toPesetas(*amount_text::read(u"7E4929", kSpanish)));
+    EXPECT_EQ(*conversion::toPesetas(1000.0L), 166386.0L);
 }

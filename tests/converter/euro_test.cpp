@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/form_fixture.h"
+#include "support/worked_examples.h"
 
+#include "amount_field/conversion.h"
 #include "amount_field/number_text.h"
 #include "converter/layout_scaling.h"
 
@@ -111,27 +113,7 @@ TEST_F(ConverterWindow, TypingPesetasConvertsOnEveryKeystroke)
 
 TEST_F(ConverterWindow, WorkedExamples)
 {
-    struct Case {
-        bool intoPesetas;
-        const char* typed;
-        const char* shownInTypedField;
-        const char* writtenDigits;
-        const char* otherDisplay;
-        const char* otherEdit;
-    } cases[] = {
-        {true, "1", "1", "0.006010121043837822894003", "0,01", "0,01"},
-        {true, "100", "100", "0.6010121043837822893884", "0,60", "0,6"},
-        {true, "1000", "1.000", "6.010121043837822894101", "6,01", "6,01"},
-        {true, "1000000", "1.000.000", "6010.121043837822893962", "6.010,12", "6010,12"},
-        {true, "-1", "-1", "-0.006010121043837822894003", "-0,01", "-0,01"},
-        {false, "6,01", "6,01", "999.9798600000000000087", "1.000", "1000"},
-        {false, "1", "1", "166.3859999999999999958", "166", "166"},
-        {false, "0,03", "0,03", "4.991579999999999999599", "5", "5"},
-        {false, "1000", "1000", "166386.000000000000000000", "166.386", "166386"},
-        {false, "1E3", "1E3", "166386.000000000000000000", "166.386", "166386"},
-        {false, ",5", ",5", "83.19299999999999999", "83", "83"},
-    };
-    for (const auto& c : cases) {
+    for (const WorkedExample& c : kWorkedExamples) {
         SCOPED_TRACE(c.typed);
         open("es_ES");
         TRxCalcEdit* typedInto = c.intoPesetas ? pesetas : euros;
@@ -198,7 +180,7 @@ TEST_F(ConverterWindow, EuroOverflowShowsTheErrorAndKeepsPesetas)
 
     // The window goes on taking input after the error.
     key(Qt::Key_Backspace);
-    EXPECT_EQ(pesetas->storedValue(), *amount_text::read(u"8E492", euros->separators()) * PesetasPerEuro);
+    EXPECT_EQ(pesetas->storedValue(), *conversion::toPesetas(*amount_text::read(u"8E492", euros->separators())));
     EXPECT_EQ(fakes.errorBox.shown.size(), 1);
 }
 
@@ -207,8 +189,10 @@ TEST_F(ConverterWindow, LocaleChangeIsFollowed)
     type("1000");
     EXPECT_EQ(euros->DisplayText(), "6,01");
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    // As the system announces it: to the application, which passes it on to
+    // every widget.
     QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(form.get(), &change);
+    QApplication::sendEvent(qApp, &change);
     EXPECT_EQ(euros->DisplayText(), "6.01");
     EXPECT_EQ(euros->separators().decimal, u'.');
     EXPECT_EQ(pesetas->separators().thousands, u',');

@@ -2,6 +2,7 @@
 // A long seeded random mix of what a person does at the keyboard, checking
 // after every event what must always hold. The seed is printed on failure;
 // TROCALIA_SOAK_SEED=N replays it, TROCALIA_SOAK_EVENTS=N sets the length.
+#include "amount_field/conversion.h"
 #include "amount_field/number_text.h"
 #include "support/form_fixture.h"
 
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <limits>
 #include <random>
 
 namespace {
@@ -54,10 +56,8 @@ struct Soak : FormTest {
             if (pick(20) == 0) {
                 static const char* kLocales[] = {"es_ES", "en_US", "fr_FR", "de_CH"};
                 QLocale::setDefault(QLocale(QString::fromLatin1(kLocales[pick(4)])));
-                QEvent change(QEvent::LocaleChange);
-                QApplication::sendEvent(form.get(), &change);
-                QApplication::sendEvent(pesetas, &change);
-                QApplication::sendEvent(euros, &change);
+                QEvent change(QEvent::LocaleChange); // to every widget, as the system does
+                QApplication::sendEvent(qApp, &change);
             }
             break;
         default:
@@ -69,7 +69,8 @@ struct Soak : FormTest {
 
 Amount converted(bool fromPesetas, Amount v)
 {
-    return fromPesetas ? v / PesetasPerEuro : v * PesetasPerEuro;
+    return fromPesetas ? conversion::toEuros(v)
+                       : conversion::toPesetas(v).value_or(std::numeric_limits<Amount>::infinity());
 }
 
 } // namespace
