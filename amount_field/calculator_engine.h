@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QChar>
-#include <QRect>
-#include <QSize>
 #include <QString>
 
 // The pocket calculator behind an amount field, key by key, in 64-bit double
@@ -84,9 +82,3 @@ private:
     QChar m_operator = u'=';
     double m_operand = 0;
 };
-
-// Where the drop-down goes: below the field with their right edges together
-// (left edges together if that would leave the screen on the left), above the
-// field if it would reach past the bottom, then moved inside the screen's
-// left and right edges. All rectangles in screen coordinates.
-QRect dropDownGeometry(const QRect& field, const QSize& popup, const QRect& screen);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rx_calc_edit.h"
 
+#include "amount_field/calculator_dropdown.h"
 #include "amount_field/calculator_popup.h"
+#include "amount_field/field_looks.h"
 #include "amount_field/edit_rules.h"
 #include "amount_field/number_text.h"
 #include "platform/exception.h"
@@ -38,49 +40,22 @@ namespace {
 // QLineEdit's own horizontal margin inside its contents rectangle.
 constexpr int kLineEditMargin = 2;
 
-// The edit box draws no caret of its own: the field draws one of the height
-// it wants (see caretRect()), which the edit box cannot.
-class CaretStyle final : public QProxyStyle {
-public:
-    CaretStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
-    {
-        if (m == PM_TextCursorWidth)
-            return 0;
-        return QProxyStyle::pixelMetric(m, o, w);
-    }
-};
-
-// The button's picture: a small pocket calculator, in the button text colour,
-// drawn for ordinary and for double-density screens.
-QIcon calculatorIcon(const QPalette& palette)
-{
-    QIcon icon;
-    const QColor ink = palette.color(QPalette::ButtonText);
-    for (int scale : {1, 2}) {
-        QPixmap pm(12 * scale, 14 * scale);
-        pm.setDevicePixelRatio(scale);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setPen(QPen(ink, 1.0));
-        p.drawRect(QRectF(0.5, 0.5, 11, 13));
-        p.fillRect(QRectF(2, 2, 8, 3), ink);
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col)
-                p.fillRect(QRectF(2 + col * 3, 7 + row * 2, 2, 1), ink);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
-
 } // namespace
+
+// Runs `f` with its text changes counted as coming from `origin`; inside the
+// field's own grouping everything counts as grouping.
+template <class F>
+void TRxCalcEdit::changing(TextOrigin origin, F&& f)
+{
+    const QScopedValueRollback<TextOrigin> rollback(m_origin,
+                                                    m_origin == TextOrigin::Grouping ? m_origin : origin);
+    f();
+}
 
 template <class F>
 void TRxCalcEdit::formatting(F&& f)
 {
-    const QScopedValueRollback<bool> flag(m_formatting, true);
-    f();
+    changing(TextOrigin::Grouping, std::forward<F>(f));
 }
 
 TRxCalcEdit::TRxCalcEdit(QWidget* parent)
@@ -112,12 +87,17 @@ TRxCalcEdit::TRxCalcEdit(QWidget* parent)
             [this] { platform::guarded([this] { setFocus(Qt::OtherFocusReason); }); });
     connect(m_button, &QToolButton::clicked, this, [this] {
         platform::guarded([this] {
-            if (m_calculatorOpen)
+            if (isCalculatorOpen())
                 closeCalculator(true);
             else if (hasFocus())
                 openCalculator();
         });
     });
+    m_dropDown = new CalculatorDropDown(this, m_button);
+    connect(m_dropDown, &CalculatorDropDown::finished, this,
+            [this](bool accept) { platform::guarded([this, accept] { closeCalculator(accept); }); });
+    connect(m_dropDown, &CalculatorDropDown::displayChanged, this, [this] { update(); });
+    connect(m_dropDown, &CalculatorDropDown::refused, this, [this] { refuse(); });
     placeButton();
     connect(this, &QLineEdit::textChanged, this,
             [this] { platform::guarded([this] { editTextChanged(); }); });
@@ -145,13 +125,8 @@ void TRxCalcEdit::setButtonWidth(int w)
 
 void TRxCalcEdit::placeButton()
 {
-    if (!m_button)
-        return;
-    QStyleOptionFrame opt;
-    initStyleOption(&opt);
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
-    m_button->setGeometry(width() - frame - m_buttonWidth, frame, m_buttonWidth, height() - 2 * frame);
-    m_button->setVisible(m_buttonWidth > 0);
+    if (m_button)
+        placeCalculatorButton(this, m_button, m_buttonWidth);
 }
 
 void TRxCalcEdit::resizeEvent(QResizeEvent* e)
@@ -160,46 +135,30 @@ void TRxCalcEdit::resizeEvent(QResizeEvent* e)
     placeButton();
 }
 
+bool TRxCalcEdit::isCalculatorOpen() const
+{
+    return m_dropDown && m_dropDown->isOpen();
+}
+
+QString TRxCalcEdit::calculatorDisplay() const
+{
+    return m_dropDown->display();
+}
+
+CalculatorPopup* TRxCalcEdit::calculatorPopup() const
+{
+    return m_dropDown->popup();
+}
+
 void TRxCalcEdit::openCalculator()
 {
-    if (isReadOnly() || m_calculatorOpen || m_buttonWidth <= 0)
+    if (isReadOnly() || isCalculatorOpen() || m_buttonWidth <= 0)
         return;
     const auto start = amount_text::read(text(), m_separators);
     const double number = start && std::isfinite(double(*start)) ? double(*start) : 0.0;
-    m_engine = CalculatorEngine(m_separators.decimal);
-    m_engine.start(number);
     setFocus(Qt::OtherFocusReason);
-
-    if (!m_popup) {
-        m_popup = new CalculatorPopup(this);
-        connect(m_popup, &CalculatorPopup::keyClicked, this,
-                [this](QChar key) { platform::guarded([this, key] { calculatorKey(key); }); });
-        connect(m_popup, &CalculatorPopup::pressedOutside, this, [this](QPoint at) {
-            platform::guarded([this, at] {
-                // The field's own button accepts; any other press cancels,
-                // and a press on another control of the window enters it.
-                QWidget* under = QApplication::widgetAt(at);
-                if (under == m_button || (under && m_button->isAncestorOf(under))) {
-                    closeCalculator(true);
-                    return;
-                }
-                closeCalculator(false);
-                if (under && under != this && under->window() == window() && (under->focusPolicy() & Qt::ClickFocus))
-                    under->setFocus(Qt::MouseFocusReason);
-            });
-        });
-    }
-    m_popup->setDecimal(m_separators.decimal);
-    const QRect field(mapToGlobal(QPoint(0, 0)), size());
-    const QRect screenRect = screen() ? screen()->geometry() : QRect(field.topLeft(), QSize(1 << 16, 1 << 16));
-    m_popup->setGeometry(dropDownGeometry(field, m_popup->sizeHint(), screenRect));
-    m_popup->show();
-    if (QWindow* w = m_popup->windowHandle())
-        w->setMouseGrabEnabled(true);
-
-    m_calculatorOpen = true;
+    m_dropDown->open(number, m_separators.decimal);
     setReadOnly(true);
-    qApp->installEventFilter(this);
     update();
 }
 
@@ -210,17 +169,11 @@ void TRxCalcEdit::closeCalculator(bool accept)
 
 void TRxCalcEdit::closeCalculator(bool accept, bool refocus)
 {
-    if (!m_calculatorOpen)
+    if (!isCalculatorOpen())
         return;
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
-    const double number = m_engine.number();
-    if (m_engine.inError())
-        refuse();
-    if (QWindow* w = m_popup->windowHandle())
-        w->setMouseGrabEnabled(false);
-    m_popup->hide();
-    qApp->removeEventFilter(this);
+    // Counted as open until the end: the text it writes raises one OnChange.
+    const QScopedValueRollback<bool> closing(m_closingCalculator, true);
+    const double number = m_dropDown->close();
     // A field losing the focus lets it go; otherwise it keeps or takes it back.
     if (refocus && !hasFocus() && isEnabled() && isVisible())
         setFocus(Qt::OtherFocusReason);
@@ -228,84 +181,15 @@ void TRxCalcEdit::closeCalculator(bool accept, bool refocus)
     update();
 
     if (accept && !isReadOnly()) {
-        const QString result = CalculatorEngine::text(number, m_separators.decimal);
+        const QString result = m_dropDown->text(number);
         if (result != text()) {
             setText(result); // grouped, but no OnChange while the calculator counts as open
-            m_calculatorOpen = false;
+            m_closingCalculator = false;
             emit OnChange();
         }
         if (hasFocus())
             selectAll();
     }
-    m_calculatorOpen = false;
-}
-
-void TRxCalcEdit::calculatorKey(QChar key)
-{
-    if (!m_calculatorOpen)
-        return;
-    const auto outcome = m_engine.press(key);
-    if (outcome.beep)
-        refuse();
-    update();
-    if (outcome.accept)
-        closeCalculator(true);
-}
-
-// Keys while the calculator is open. Returns whether the key was used.
-bool TRxCalcEdit::calculatorKeyPress(QKeyEvent* e)
-{
-    if (QKeySequence(e->keyCombination()) == m_clickKey) {
-        closeCalculator(true);
-        return true;
-    }
-    QChar key;
-    switch (e->key()) {
-    case Qt::Key_Escape:
-        closeCalculator(false);
-        return true;
-    case Qt::Key_Backspace: key = u'\b'; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: key = u'\r'; break;
-    default:
-        if (e->text().size() == 1)
-            key = e->text().front().toUpper();
-        break;
-    }
-    if (key.isNull() || !CalculatorEngine::isCalculatorKey(key, m_separators.decimal))
-        return false;
-    calculatorKey(key);
-    return true;
-}
-
-bool TRxCalcEdit::eventFilter(QObject* watched, QEvent* e)
-{
-    if (!m_calculatorOpen)
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w)
-        return false;
-    bool cancel = false;
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            const bool onCalculator = w == m_popup || m_popup->isAncestorOf(w) || w == m_button;
-            cancel = !onCalculator && w->window() == window();
-        }
-        break;
-    case QEvent::NonClientAreaMouseButtonPress:
-        cancel = w == window();
-        break;
-    case QEvent::Move:
-        cancel = w == window(); // the window dragged by its title bar
-        break;
-    default:
-        break;
-    }
-    if (cancel)
-        platform::guarded([this] { closeCalculator(false); });
-    return false;
 }
 
 void TRxCalcEdit::setFontHeight(int pixels)
@@ -351,10 +235,7 @@ void TRxCalcEdit::rewriteFromValue()
 {
     const QString t = amount_text::editText(m_value, m_decimalPlaces, m_zeroEmpty, m_separators);
     if (t != text()) {
-        {
-            const QScopedValueRollback<bool> flag(m_programWrite, true);
-            setText(t);
-        }
+        changing(TextOrigin::Program, [&] { setText(t); });
         resetHistory();
     }
 }
@@ -362,20 +243,26 @@ void TRxCalcEdit::rewriteFromValue()
 // Runs after every change of the edit text, by the user or the program.
 void TRxCalcEdit::editTextChanged()
 {
-    if (m_formatting)
+    switch (m_origin) {
+    case TextOrigin::Grouping:
+        return; // the field's own rewriting raises nothing
+    case TextOrigin::User:
+    case TextOrigin::Program:
+    case TextOrigin::History:
+        break;
+    }
+    if (m_formatOnEditing && m_entered)
+        group();
+    if (m_origin == TextOrigin::User)
+        m_history.record(text());
+    if (isCalculatorOpen() || m_closingCalculator)
         return;
-    userChanged();
+    emit OnChange();
 }
 
 void TRxCalcEdit::userChanged()
 {
-    if (m_formatOnEditing && m_entered)
-        group();
-    if (!m_programWrite && !m_restoringHistory)
-        m_history.record(text());
-    if (m_calculatorOpen)
-        return;
-    emit OnChange();
+    changing(TextOrigin::User, [this] { editTextChanged(); });
 }
 
 void TRxCalcEdit::group()
@@ -436,7 +323,7 @@ void TRxCalcEdit::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     m_caretTimer->stop();
     // Losing the focus in any way, even to another application, drops the calculator.
-    if (m_calculatorOpen)
+    if (isCalculatorOpen())
         platform::guarded([this] { closeCalculator(false, false); });
     // Another application or a pop-up menu taking the focus does not leave the field.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
@@ -481,8 +368,12 @@ void TRxCalcEdit::escape()
 void TRxCalcEdit::keyPressEvent(QKeyEvent* e)
 {
     platform::guarded([&] {
-        if (m_calculatorOpen) {
-            if (calculatorKeyPress(e))
+        if (isCalculatorOpen()) {
+            if (QKeySequence(e->keyCombination()) == m_clickKey) {
+                closeCalculator(true);
+                return;
+            }
+            if (m_dropDown->keyPress(e))
                 return;
             // Any other character goes to the typing check, which beeps at
             // one it refuses; the edit box, read-only meanwhile, takes none.
@@ -710,8 +601,7 @@ void TRxCalcEdit::resetHistory()
 
 void TRxCalcEdit::restoreHistory(const QString& t)
 {
-    const QScopedValueRollback<bool> flag(m_restoringHistory, true);
-    setText(t);
+    changing(TextOrigin::History, [&] { setText(t); });
 }
 
 void TRxCalcEdit::undoEdit()
@@ -747,7 +637,7 @@ QRect TRxCalcEdit::shownTextArea() const
 
 Qt::Alignment TRxCalcEdit::shownTextAlignment() const
 {
-    if (m_calculatorOpen)
+    if (isCalculatorOpen())
         return Qt::AlignLeft | Qt::AlignVCenter;
     return m_entered ? alignment() : Qt::AlignRight | Qt::AlignVCenter;
 }
@@ -769,7 +659,7 @@ QRect TRxCalcEdit::caretRect() const
 
 void TRxCalcEdit::paintEvent(QPaintEvent* e)
 {
-    if (m_entered && !m_calculatorOpen) {
+    if (m_entered && !isCalculatorOpen()) {
         QLineEdit::paintEvent(e);
         if (m_caretShown && hasFocus() && !isReadOnly()) {
             QPainter p(this);
@@ -785,7 +675,7 @@ void TRxCalcEdit::paintEvent(QPaintEvent* e)
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     // The calculator's display reads from the left, whatever the alignment.
-    p.drawText(r, shownTextAlignment(), m_calculatorOpen ? m_engine.display() : DisplayText());
+    p.drawText(r, shownTextAlignment(), isCalculatorOpen() ? m_dropDown->display() : DisplayText());
 }
 
 bool TRxCalcEdit::event(QEvent* e)

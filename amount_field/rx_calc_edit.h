@@ -2,7 +2,6 @@
 #pragma once
 
 #include "amount_field/amount.h"
-#include "amount_field/calculator_engine.h"
 #include "amount_field/edit_history.h"
 #include "platform/locale_separators.h"
 
@@ -86,10 +85,10 @@ public:
     int fontHeight() const { return font().pixelSize(); }
     void setFontHeight(int pixels);
 
-    bool isCalculatorOpen() const { return m_calculatorOpen; }
+    bool isCalculatorOpen() const;
     // The calculator's display text while it is open.
-    QString calculatorDisplay() const { return m_engine.display(); }
-    CalculatorPopup* calculatorPopup() const { return m_popup; }
+    QString calculatorDisplay() const;
+    CalculatorPopup* calculatorPopup() const;
     QToolButton* calculatorButton() const { return m_button; }
     // Drops the calculator down, starting from the number in the edit text.
     void openCalculator();
@@ -134,12 +133,15 @@ protected:
     void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Where a change of the edit text came from, which decides what follows
+    // it: the user's own (grouped, recorded for undo, OnChange), the program's
+    // write of a value or a step back in the history (grouped, OnChange), or
+    // the field's own grouping and normalising (nothing).
+    enum class TextOrigin { User, Grouping, Program, History };
+
     void editTextChanged();
-    void calculatorKey(QChar key);
-    bool calculatorKeyPress(QKeyEvent* e);
     void closeCalculator(bool accept, bool refocus);
     void placeButton();
     void group();
@@ -165,18 +167,16 @@ private:
     void undoEdit();
     void redoEdit();
     void blinkCaret();
-    // Runs `f` with the formatting flag set, so that its text changes raise nothing.
+    template <class F> void changing(TextOrigin origin, F&& f);
+    // Runs `f` as the field's own rewriting, so that its text changes raise nothing.
     template <class F> void formatting(F&& f);
 
     Amount m_value = 0;
     bool m_entered = false;
-    bool m_formatting = false;
-    bool m_calculatorOpen = false;
-    bool m_programWrite = false;
-    bool m_restoringHistory = false;
+    TextOrigin m_origin = TextOrigin::User;
+    bool m_closingCalculator = false;
     bool m_fontChangePending = false;
-    CalculatorEngine m_engine;
-    CalculatorPopup* m_popup = nullptr;
+    class CalculatorDropDown* m_dropDown = nullptr;
     QToolButton* m_button = nullptr;
     EditHistory m_history;
     class QTimer* m_caretTimer = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "amount_field/calculator_engine.h"
+#include "amount_field/dropdown_placement.h"
 #include "platform/exception.h"
 
 #include "support/printers.h"

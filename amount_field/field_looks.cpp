@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "field_looks.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+
+CaretStyle::CaretStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+int CaretStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const
+{
+    if (m == PM_TextCursorWidth)
+        return 0;
+    return QProxyStyle::pixelMetric(m, o, w);
+}
+
+QIcon calculatorIcon(const QPalette& palette)
+{
+    QIcon icon;
+    const QColor ink = palette.color(QPalette::ButtonText);
+    for (int scale : {1, 2}) {
+        QPixmap pm(12 * scale, 14 * scale);
+        pm.setDevicePixelRatio(scale);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setPen(QPen(ink, 1.0));
+        p.drawRect(QRectF(0.5, 0.5, 11, 13));
+        p.fillRect(QRectF(2, 2, 8, 3), ink);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.fillRect(QRectF(2 + col * 3, 7 + row * 2, 2, 1), ink);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+void placeCalculatorButton(QLineEdit* field, QWidget* button, int width)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(field);
+    opt.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, field) : 0;
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, field);
+    button->setGeometry(field->width() - frame - width, frame, width, field->height() - 2 * frame);
+    button->setVisible(width > 0);
+}
