@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator_engine.h"
+#include "platform/ascii.h"
 
-#include "amount_field/number_text.h"
+#include "amount_field/amount_text.h"
 #include "platform/exception.h"
 
 #include <cmath>
-
-namespace {
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-} // namespace
 
 QString CalculatorEngine::text(double number, QChar decimal)
 {
@@ -20,7 +15,7 @@ QString CalculatorEngine::text(double number, QChar decimal)
 bool CalculatorEngine::isCalculatorKey(QChar key, QChar decimal)
 {
     const QChar k = key.toUpper();
-    return isDigit(k) || k == decimal || QStringView(u"\b\r%*+,-./=CQR_").contains(k);
+    return platform::isAsciiDigit(k) || k == decimal || QStringView(u"\b\r%*+,-./=CQR_").contains(k);
 }
 
 QString CalculatorEngine::Entry::text(QChar decimal) const
@@ -133,7 +128,7 @@ CalculatorEngine::Outcome CalculatorEngine::press(QChar key)
         showEntry();
         return {};
     }
-    if (isDigit(k)) {
+    if (platform::isAsciiDigit(k)) {
         beginTyping();
         if (m_entry.hasExponent) {
             showEntry();

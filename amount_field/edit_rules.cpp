@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_rules.h"
+#include "platform/ascii.h"
 
-#include "amount_field/number_text.h"
+#include "amount_field/amount_text.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ bool isValidTypedText(QStringView text, Separators s, int decimalPlaces, Amount 
             return false;
     }
     for (QChar c : t) {
-        const bool allowed = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'E'
+        const bool allowed = platform::isAsciiDigit(c) || c == u'+' || c == u'-' || c == u'E'
                              || c == u'e' || c == s.decimal;
         if (!allowed)
             return false;

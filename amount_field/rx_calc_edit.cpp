@@ -5,7 +5,8 @@
 #include "amount_field/calculator_popup.h"
 #include "amount_field/field_looks.h"
 #include "amount_field/edit_rules.h"
-#include "amount_field/number_text.h"
+#include "amount_field/amount_text.h"
+#include "platform/fonts.h"
 #include "platform/exception.h"
 #include "platform/services.h"
 
@@ -194,9 +195,7 @@ void TRxCalcEdit::closeCalculator(bool accept, bool refocus)
 
 void TRxCalcEdit::setFontHeight(int pixels)
 {
-    QFont f = font();
-    f.setPixelSize(pixels);
-    setFont(f);
+    platform::setFontPixelHeight(this, pixels);
 }
 
 Amount TRxCalcEdit::readOr(Amount fallback) const

@@ -3,6 +3,7 @@
 
 #include "amount_field/conversion.h"
 #include "converter/layout_scaling.h"
+#include "platform/fonts.h"
 #include "platform/exception.h"
 #include "platform/locale_separators.h"
 #include "platform/services.h"
@@ -42,9 +43,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::setFontHeight(int pixels)
 {
-    QFont f = font();
-    f.setPixelSize(pixels);
-    setFont(f);
+    platform::setFontPixelHeight(this, pixels);
 }
 
 void TForm1::scaleForScreen(int dpi)

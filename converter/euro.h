@@ -2,7 +2,7 @@
 #pragma once
 
 #include "placement/form_placement.h"
-#include "platform/form.h"
+#include "placement/form.h"
 #include "ui_euro.h"
 
 #include <QWidget>
@@ -15,7 +15,7 @@ extern const QString SiteUrl;
 // Each field follows a change of the locale's separators by itself.
 // Whichever field holds the keyboard focus drives the other; a field written
 // by the other's handler does not hold the focus, so it drives nothing back.
-class TForm1 : public platform::TForm, public Ui_TForm1 {
+class TForm1 : public placement::TForm, public Ui_TForm1 {
     Q_OBJECT
     // The window font's character height in pixels.
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "t_label.h"
 
+#include "platform/fonts.h"
 #include "platform/services.h"
 
 #include <QFontMetrics>
@@ -20,9 +21,7 @@ void TLabel::setText(const QString& text)
 
 void TLabel::setFontHeight(int pixels)
 {
-    QFont f = font();
-    f.setPixelSize(pixels);
-    setFont(f);
+    platform::setFontPixelHeight(this, pixels);
 }
 
 void TLabel::loaded()

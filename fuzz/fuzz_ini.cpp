@@ -39,7 +39,7 @@ void checkRestore(const platform::IniDocument& doc, std::uint8_t choice)
     };
     const StoredPosition stored{sized(QStringLiteral("MinMaxPos")), sized(QStringLiteral("NormPos")),
                                 parseInt(doc.read(section, QStringLiteral("PixelsPerInch")))};
-    platform::PlacementRecord current;
+    placement::PlacementRecord current;
     current.left = choice & 1 ? 0 : 30;
     current.top = 40;
     current.right = current.left + 266;

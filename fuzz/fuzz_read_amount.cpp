@@ -3,7 +3,7 @@
 // short text that the typing check accepts is a number; a value is never
 // infinite or NaN, so the formats never meet one.
 #include "amount_field/edit_rules.h"
-#include "amount_field/number_text.h"
+#include "amount_field/amount_text.h"
 #include "fuzz_support.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "form_placement.h"
 
 #include "placement/placement_rules.h"
-#include "platform/form.h"
+#include "placement/form.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 
@@ -14,14 +14,14 @@
 #include <QWidget>
 
 
-using platform::PlacementRecord;
-using platform::WindowState;
+using placement::PlacementRecord;
+using placement::WindowState;
 
-TFormPlacement::TFormPlacement(QWidget* form, std::unique_ptr<platform::PlacementWindow> window)
+TFormPlacement::TFormPlacement(QWidget* form, std::unique_ptr<placement::PlacementWindow> window)
     : QObject(form), m_form(form), m_window(std::move(window))
 {
     if (!m_window)
-        m_window = std::make_unique<platform::WidgetPlacementWindow>(form);
+        m_window = std::make_unique<placement::WidgetPlacementWindow>(form);
     m_form->installEventFilter(this);
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { commitData(); });
@@ -70,7 +70,7 @@ bool TFormPlacement::eventFilter(QObject* watched, QEvent* e)
         if (e->isAccepted() && m_active)
             platform::guarded([this] { SaveFormPlacement(); });
         return true;
-    } else if (e->type() == platform::TForm::formDestroyEvent()) {
+    } else if (e->type() == placement::TForm::formDestroyEvent()) {
         if (m_active && !m_saved) {
             m_destroying = true;
             platform::guarded([this] { SaveFormPlacement(); });
@@ -89,7 +89,7 @@ void TFormPlacement::SaveFormPlacement()
     const PlacementRecord r = m_window->placement();
     int showCmd = r.showCmd;
     if (m_window->isMainWindow() && m_window->isApplicationMinimized())
-        showCmd = platform::kShowMinimized;
+        showCmd = placement::kShowMinimized;
     const auto keys = placement_rules::saveKeys(m_version, r, showCmd, m_window->screenPixelsPerInch(),
                                                 m_window->screenSize(), m_destroying);
     const QString section = iniSection();
@@ -118,7 +118,7 @@ void TFormPlacement::RestoreFormPlacement()
     if (readInt(QStringLiteral("FormVersion"), 0) >= m_version) {
         PlacementRecord r = m_window->placement();
         if (!m_window->isVisible())
-            r.showCmd = platform::kHide; // applying must not show the window early
+            r.showCmd = placement::kHide; // applying must not show the window early
 
         if (m_options & fpPosition) {
             r.flags = readInt(QStringLiteral("Flags"), r.flags);
@@ -156,7 +156,7 @@ void TFormPlacement::adjustMaximizedPosition()
         return;
     PlacementRecord r = m_window->placement();
     if (!m_window->isVisible())
-        r.showCmd = platform::kHide;
+        r.showCmd = placement::kHide;
     const QSize border = m_window->borderMetrics();
     r.maxX = -border.width();
     r.maxY = -border.height();

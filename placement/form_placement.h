@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/window_placement.h"
+#include "placement/window_placement.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +28,7 @@ public:
 
     // Watches `form`. `window` is how the placement is read and applied; by
     // default the form itself.
-    explicit TFormPlacement(QWidget* form, std::unique_ptr<platform::PlacementWindow> window = {});
+    explicit TFormPlacement(QWidget* form, std::unique_ptr<placement::PlacementWindow> window = {});
     ~TFormPlacement() override;
 
     void RestoreFormPlacement();
@@ -45,7 +45,7 @@ public:
 
     bool isRestored() const { return m_restored; }
     bool isSaved() const { return m_saved; }
-    platform::PlacementWindow& window() { return *m_window; }
+    placement::PlacementWindow& window() { return *m_window; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -54,7 +54,7 @@ private:
     void adjustMaximizedPosition();
 
     QWidget* m_form;
-    std::unique_ptr<platform::PlacementWindow> m_window;
+    std::unique_ptr<placement::PlacementWindow> m_window;
     bool m_active = true;
     QString m_iniFileName;
     QString m_iniSection;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "placement_rules.h"
+#include "platform/ascii.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ std::optional<std::int32_t> parseInt(QStringView t)
             return std::nullopt;
         std::uint32_t v = 0;
         for (QChar c : digits) {
-            const int d = (c >= u'0' && c <= u'9') ? c.unicode() - u'0'
+            const int d = platform::isAsciiDigit(c) ? c.unicode() - u'0'
                           : (c >= u'a' && c <= u'f') ? c.unicode() - u'a' + 10
                           : (c >= u'A' && c <= u'F') ? c.unicode() - u'A' + 10
                                                      : -1;
@@ -56,7 +57,7 @@ std::optional<std::int32_t> parseInt(QStringView t)
         return std::nullopt;
     std::int64_t v = 0;
     for (QChar c : t) {
-        if (c < u'0' || c > u'9')
+        if (!platform::isAsciiDigit(c))
             return std::nullopt;
         v = v * 10 + (c.unicode() - u'0');
         if (v > std::int64_t(INT32_MAX) + 1)
@@ -100,7 +101,7 @@ QString sizeSuffix(QSize screen)
     return QStringLiteral("(%1x%2)").arg(screen.width()).arg(screen.height());
 }
 
-QList<Key> saveKeys(int version, const platform::PlacementRecord& r, int showCmd, int pixelsPerInch,
+QList<Key> saveKeys(int version, const placement::PlacementRecord& r, int showCmd, int pixelsPerInch,
                     QSize screen, bool destroying)
 {
     const auto four = [](int a, int b, int c, int d) {
@@ -122,9 +123,9 @@ QList<Key> saveKeys(int version, const platform::PlacementRecord& r, int showCmd
     };
 }
 
-platform::WindowState stateForShowCmd(std::int32_t showCmd)
+placement::WindowState stateForShowCmd(std::int32_t showCmd)
 {
-    using namespace platform;
+    using namespace placement;
     switch (showCmd) {
     case kShowMinimized:
     case kMinimize:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/window_placement.h"
+#include "placement/placement_record.h"
 
 #include <QList>
 #include <QRect>
@@ -15,7 +15,7 @@
 // The placement file's formats, free of windows and files.
 namespace placement_rules {
 
-using PlacementRecordFields = platform::PlacementRecord;
+using PlacementRecordFields = placement::PlacementRecord;
 
 // The file's bare name: the executable's name with its extension replaced by
 // ".INI" (or ".INI" appended), without any directory.
@@ -45,11 +45,11 @@ struct Key {
 };
 
 // The keys of a save, in the order they are written.
-QList<Key> saveKeys(int version, const platform::PlacementRecord& r, int showCmd, int pixelsPerInch,
+QList<Key> saveKeys(int version, const placement::PlacementRecord& r, int showCmd, int pixelsPerInch,
                     QSize screen, bool destroying);
 
 // The window state a stored show command asks for.
-platform::WindowState stateForShowCmd(std::int32_t showCmd);
+placement::WindowState stateForShowCmd(std::int32_t showCmd);
 
 // What a restore reads of the file for the window's position, and what it
 // knows of the window and its screens.

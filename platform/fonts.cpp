@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
+#include <QWidget>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -80,6 +82,13 @@ void nameInstalledDefaultFamily(QGuiApplication& app, const QString& sansSerif)
         return;
     font.setFamilies({sansSerif});
     app.setFont(font);
+}
+
+void setFontPixelHeight(QWidget* widget, int pixels)
+{
+    QFont f = widget->font();
+    f.setPixelSize(pixels);
+    widget->setFont(f);
 }
 
 } // namespace platform

@@ -8,6 +8,8 @@
 
 class QGuiApplication;
 
+class QWidget;
+
 namespace platform {
 
 // Prepares the fonts on a second thread while the start-up waits on others.
@@ -46,5 +48,9 @@ private:
 // same family only after loading a placeholder font and sorting every
 // installed font, the first time any text is laid out.
 void nameInstalledDefaultFamily(QGuiApplication& app, const QString& sansSerif);
+
+// Sets the widget's font `pixels` high, keeping the rest of it: the
+// "fontHeight" setting of the window's design.
+void setFontPixelHeight(QWidget* widget, int pixels);
 
 } // namespace platform

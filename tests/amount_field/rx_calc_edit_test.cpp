@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/form_fixture.h"
 
-#include "amount_field/number_text.h"
+#include "amount_field/amount_text.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>

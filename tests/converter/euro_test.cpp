@@ -3,7 +3,7 @@
 #include "support/worked_examples.h"
 
 #include "amount_field/conversion.h"
-#include "amount_field/number_text.h"
+#include "amount_field/amount_text.h"
 #include "converter/layout_scaling.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 // after every event what must always hold. The seed is printed on failure;
 // TROCALIA_SOAK_SEED=N replays it, TROCALIA_SOAK_EVENTS=N sets the length.
 #include "amount_field/conversion.h"
-#include "amount_field/number_text.h"
+#include "amount_field/amount_text.h"
 #include "support/form_fixture.h"
 
 #include <QClipboard>

@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-using platform::PlacementRecord;
-using platform::WindowState;
+using placement::PlacementRecord;
+using placement::WindowState;
 
 namespace {
 
 // A window whose placement is a record, and which notes what is done to it.
-struct FakeWindow : platform::PlacementWindow {
+struct FakeWindow : placement::PlacementWindow {
     PlacementRecord record{0, 1, -1, -1, -1, -1, 0, 0, 266, 132};
     bool visible = false;
     bool main = true;
@@ -35,7 +35,7 @@ struct FakeWindow : platform::PlacementWindow {
         applied << r;
         const int showCmd = record.showCmd;
         record = r;
-        if (r.showCmd == platform::kHide)
+        if (r.showCmd == placement::kHide)
             record.showCmd = showCmd;
     }
     bool isVisible() const override { return visible; }
@@ -159,7 +159,7 @@ TEST_F(Store, RestoreTable)
         if (*c.position) {
             ASSERT_EQ(window->applied.size(), 2);
             EXPECT_EQ(rect(window->applied.first()), c.position);
-            EXPECT_EQ(window->applied.first().showCmd, platform::kHide); // not shown early
+            EXPECT_EQ(window->applied.first().showCmd, placement::kHide); // not shown early
         } else {
             EXPECT_EQ(window->applied.size(), 1);
         }
@@ -393,7 +393,7 @@ TEST(WidgetPlacement, MinimisesOnlyOnceTheWindowIsOnTheScreen)
 {
     QWidget w;
     w.resize(200, 100);
-    platform::WidgetPlacementWindow placement(&w);
+    placement::WidgetPlacementWindow placement(&w);
     placement.postMinimizeApplication();
     QTest::qWait(50);
     EXPECT_FALSE(w.isVisible());

@@ -95,7 +95,7 @@ TEST(PlacementRules, Words)
 
 TEST(PlacementRules, SaveKeysInOrder)
 {
-    platform::PlacementRecord r;
+    placement::PlacementRecord r;
     r.flags = 0;
     r.showCmd = 1;
     r.minX = r.minY = r.maxX = r.maxY = -1;
@@ -120,7 +120,7 @@ TEST(PlacementRules, SaveKeysInOrder)
 
 TEST(PlacementRules, StateForShowCmd)
 {
-    using platform::WindowState;
+    using placement::WindowState;
     for (int cmd : {1, 5, 9, 0, 4, 8, -1, 10, 1000})
         EXPECT_EQ(stateForShowCmd(cmd), WindowState::Normal) << cmd;
     for (int cmd : {2, 6, 7})
@@ -132,7 +132,7 @@ TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
 {
     // The window: 266 by 132 at the designed place, on one 1024x768 screen
     // beside a second one at its right.
-    platform::PlacementRecord current;
+    placement::PlacementRecord current;
     current.right = 266;
     current.bottom = 132;
     const WindowNow now{current, QRect(0, 0, 266, 132), false, 96,
@@ -170,7 +170,7 @@ TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
 
 TEST(PlacementRules, RestoredPositionOfASizeableWindow)
 {
-    platform::PlacementRecord current;
+    placement::PlacementRecord current;
     current.right = 266;
     current.bottom = 132;
     const WindowNow now{current, QRect(0, 0, 266, 132), true, 96, {QRect(0, 0, 1024, 768)}};

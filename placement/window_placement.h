@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "placement/placement_record.h"
+
 #include <QList>
 #include <QMargins>
 #include <QObject>
@@ -12,36 +14,7 @@
 
 class QWidget;
 
-namespace platform {
-
-// A window's placement as one record: its flags, how it is shown, where it
-// goes when minimised and maximised, and its normal (restored) rectangle,
-// outer frame included, with right and bottom one past the last pixel.
-struct PlacementRecord {
-    int flags = 0;
-    int showCmd = 0;
-    int minX = -1, minY = -1;
-    int maxX = -1, maxY = -1;
-    int left = 0, top = 0, right = 0, bottom = 0;
-
-    friend bool operator==(const PlacementRecord&, const PlacementRecord&) = default;
-};
-
-// Show commands of the record.
-enum ShowCmd : int {
-    kHide = 0,
-    kShowNormal = 1,
-    kShowMinimized = 2,
-    kShowMaximized = 3,
-    kShowNoActivate = 4,
-    kShow = 5,
-    kMinimize = 6,
-    kShowMinNoActive = 7,
-    kShowNA = 8,
-    kRestore = 9,
-};
-
-enum class WindowState { Normal, Minimized, Maximized };
+namespace placement {
 
 // What the placement store needs of a window and its screen.
 class PlacementWindow {
@@ -127,4 +100,4 @@ private:
     QPoint m_maxPosition{-1, -1};
 };
 
-} // namespace platform
+} // namespace placement

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace platform {
+namespace placement {
 
 // The base of the program's windows. As it is destroyed, while it is still a
 // whole window, it sends itself a FormDestroy event, so that a component
@@ -19,4 +19,4 @@ public:
     static QEvent::Type formDestroyEvent();
 };
 
-} // namespace platform
+} // namespace placement

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "amount_field/conversion.h"
-#include "amount_field/number_text.h"
+#include "amount_field/amount_text.h"
 #include "support/worked_examples.h"
 #include <cstring>
 #include "amount_field/powers_of_ten.h"

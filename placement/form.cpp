@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
-#include "services.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
 
-namespace platform {
+namespace placement {
 
 QEvent::Type TForm::formDestroyEvent()
 {
@@ -15,10 +15,10 @@ QEvent::Type TForm::formDestroyEvent()
 
 TForm::~TForm()
 {
-    guarded([this] {
+    platform::guarded([this] {
         QEvent e(formDestroyEvent());
         QCoreApplication::sendEvent(this, &e);
     });
 }
 
-} // namespace platform
+} // namespace placement

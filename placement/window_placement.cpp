@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace platform {
+namespace placement {
 
 WidgetPlacementWindow::WidgetPlacementWindow(QWidget* window)
     : m_window(window),
@@ -236,4 +236,4 @@ QList<QRect> WidgetPlacementWindow::screens() const
     return r;
 }
 
-} // namespace platform
+} // namespace placement

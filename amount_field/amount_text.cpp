@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text.h"
+#include "amount_text.h"
+#include "platform/ascii.h"
 
 #include "amount_field/powers_of_ten.h"
 
@@ -12,8 +13,6 @@
 
 namespace amount_text {
 namespace {
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Scales by 10^n in the rounded steps of the reading rule.
 Amount scaleByPowerOfTen(Amount x, std::int64_t n)
@@ -85,13 +84,13 @@ std::optional<Amount> parse(QStringView t, QChar decimal)
     Amount mantissa = 0;
     std::int64_t decimals = 0;
     bool sawDigitOrSeparator = false;
-    for (; i < n && isDigit(t[i]); ++i) {
+    for (; i < n && platform::isAsciiDigit(t[i]); ++i) {
         mantissa = mantissa * 10 + (t[i].unicode() - u'0');
         sawDigitOrSeparator = true;
     }
     if (i < n && t[i] == decimal) {
         sawDigitOrSeparator = true;
-        for (++i; i < n && isDigit(t[i]); ++i) {
+        for (++i; i < n && platform::isAsciiDigit(t[i]); ++i) {
             mantissa = mantissa * 10 + (t[i].unicode() - u'0');
             ++decimals;
         }
@@ -107,7 +106,7 @@ std::optional<Amount> parse(QStringView t, QChar decimal)
             negativeExponent = t[i++] == u'-';
         // Digits are taken while the exponent is below 500; one more digit
         // after that is too many.
-        for (; i < n && isDigit(t[i]); ++i) {
+        for (; i < n && platform::isAsciiDigit(t[i]); ++i) {
             if (exponent >= 500)
                 return std::nullopt;
             exponent = exponent * 10 + (t[i].unicode() - u'0');

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QChar>
+
+namespace platform {
+
+// "0" to "9" only: amounts and the placement file take no other digits
+// (QChar::isDigit() would also take, say, Arabic-Indic ones).
+constexpr bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace platform
