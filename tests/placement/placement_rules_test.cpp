@@ -135,58 +135,35 @@ TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
     placement::PlacementRecord current;
     current.right = 266;
     current.bottom = 132;
-    const WindowNow now{current, QRect(0, 0, 266, 132), false, 96,
-                        {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)}};
+    const QList<QRect> screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
     struct Case {
         const char* what;
+        bool sizeable;
         const char* normPos;
         const char* applied; // left,top,right,bottom, or "" for nothing applied
     } cases[] = {
-        {"an ordinary place", "100,200,366,332", "100,200,366,332"},
-        {"on the second screen", "1500,900,0,0", "1500,900,1766,1032"},
-        {"over a panel at the top still counts", "100,0,0,0", "100,0,366,132"},
-        {"partly off the screen stays", "1000,700,0,0", "1000,700,1266,832"},
-        {"wholly off every screen", "5000,5000,0,0", "0,0,266,132"},
-        {"the smallest numbers", "-2147483648,-2147483648,0,0", "0,0,266,132"},
-        {"the largest numbers", "2147483647,2147483647,0,0", "0,0,266,132"},
-        {"below the screen, near the top of the range", "100,2147483600,0,0", "0,0,266,132"},
-        {"beyond what a window system shows", "40000,100,0,0", "0,0,266,132"},
-        {"just inside a screen's last pixel", "-265,-131,0,0", "-265,-131,1,1"},
-        {"just outside it", "-266,-132,0,0", "0,0,266,132"},
-        {"hexadecimal wrapping to negative", "$FFFFFF00,10,0,0", "-256,10,10,142"},
+        {"an ordinary place", false, "100,200,366,332", "100,200,366,332"},
+        {"on the second screen", false, "1500,900,0,0", "1500,900,1766,1032"},
+        {"over a panel at the top still counts", false, "100,0,0,0", "100,0,366,132"},
+        {"partly off the screen stays", false, "1000,700,0,0", "1000,700,1266,832"},
+        {"wholly off every screen", false, "5000,5000,0,0", "0,0,266,132"},
+        {"the smallest numbers", false, "-2147483648,-2147483648,0,0", "0,0,266,132"},
+        {"the largest numbers", false, "2147483647,2147483647,0,0", "0,0,266,132"},
+        {"below the screen, near the top of the range", false, "100,2147483600,0,0", "0,0,266,132"},
+        {"beyond what a window system shows", false, "40000,100,0,0", "0,0,266,132"},
+        {"just inside a screen's last pixel", false, "-265,-131,0,0", "-265,-131,1,1"},
+        {"just outside it", false, "-266,-132,0,0", "0,0,266,132"},
+        {"hexadecimal wrapping to negative", false, "$FFFFFF00,10,0,0", "-256,10,10,142"},
+        {"sizeable: the size comes back too", true, "100,200,500,400", "100,200,500,400"},
+        {"sizeable: right at its left, nothing applied", true, "100,200,100,400", ""},
+        {"sizeable: right before its left", true, "100,200,50,400", ""},
+        {"sizeable: wider than any screen", true, "-2147483648,0,2147483647,100", "0,0,266,132"},
+        {"sizeable: bottom above top", true, "100,400,500,200", "0,0,266,132"},
+        {"sizeable: missing words are the current edges", true, "100,50", "100,50,266,132"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto r = restoredPosition({{}, QString::fromLatin1(c.normPos), std::nullopt}, now);
-        if (!*c.applied) {
-            EXPECT_FALSE(r.has_value());
-            continue;
-        }
-        ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
-                  QString::fromLatin1(c.applied));
-    }
-}
-
-TEST(PlacementRules, RestoredPositionOfASizeableWindow)
-{
-    placement::PlacementRecord current;
-    current.right = 266;
-    current.bottom = 132;
-    const WindowNow now{current, QRect(0, 0, 266, 132), true, 96, {QRect(0, 0, 1024, 768)}};
-    struct Case {
-        const char* normPos;
-        const char* applied;
-    } cases[] = {
-        {"100,200,500,400", "100,200,500,400"},          // the size comes back too
-        {"100,200,100,400", ""},                          // right not beyond left: nothing applied
-        {"100,200,50,400", ""},
-        {"-2147483648,0,2147483647,100", "0,0,266,132"}, // wider than any screen
-        {"100,400,500,200", "0,0,266,132"},               // bottom above top
-        {"100,50", "100,50,266,132"},                     // missing words: the current edges
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.normPos);
+        const WindowNow now{current, QRect(0, 0, 266, 132), c.sizeable, 96, screens};
         const auto r = restoredPosition({{}, QString::fromLatin1(c.normPos), std::nullopt}, now);
         if (!*c.applied) {
             EXPECT_FALSE(r.has_value());
