@@ -205,35 +205,28 @@ const FormatRow kFormatTable[] = {
     {-0.004L, "0", "0,00", "0", "0"},
 };
 
-QString swapSeparators(const char* spanish)
+// A Spanish text as a locale with separators `s` writes it.
+QString inLocale(const char* spanish, platform::Separators s)
 {
     QString r = QString::fromUtf8(spanish);
     for (QChar& c : r)
-        c = c == u',' ? u'.' : c == u'.' ? u',' : c;
+        c = c == u',' ? s.decimal : c == u'.' ? s.thousands : c;
     return r;
 }
 
 } // namespace
 
-TEST(Format, WindowFormatsSpanish)
+// The window's four formats, with the locale's separators as a column.
+TEST(Format, WindowFormatsInEachLocale)
 {
-    for (const auto& r : kFormatTable) {
-        SCOPED_TRACE(digits(r.value));
-        EXPECT_EQ(amount_text::format(r.value, u",0", kSpanish), r.display0);
-        EXPECT_EQ(amount_text::format(r.value, u",0.00", kSpanish), r.display2);
-        EXPECT_EQ(amount_text::format(r.value, u"0", kSpanish), r.edit0);
-        EXPECT_EQ(amount_text::format(r.value, u"0.##", kSpanish), r.edit2);
-    }
-}
-
-TEST(Format, WindowFormatsEnglish)
-{
-    for (const auto& r : kFormatTable) {
-        SCOPED_TRACE(digits(r.value));
-        EXPECT_EQ(amount_text::format(r.value, u",0", kEnglish), swapSeparators(r.display0));
-        EXPECT_EQ(amount_text::format(r.value, u",0.00", kEnglish), swapSeparators(r.display2));
-        EXPECT_EQ(amount_text::format(r.value, u"0", kEnglish), swapSeparators(r.edit0));
-        EXPECT_EQ(amount_text::format(r.value, u"0.##", kEnglish), swapSeparators(r.edit2));
+    for (const platform::Separators seps : {kSpanish, kEnglish, kFrench, kSwissGerman}) {
+        for (const auto& r : kFormatTable) {
+            SCOPED_TRACE(digits(r.value) + " with " + QString(seps.decimal).toStdString());
+            EXPECT_EQ(amount_text::format(r.value, u",0", seps), inLocale(r.display0, seps));
+            EXPECT_EQ(amount_text::format(r.value, u",0.00", seps), inLocale(r.display2, seps));
+            EXPECT_EQ(amount_text::format(r.value, u"0", seps), inLocale(r.edit0, seps));
+            EXPECT_EQ(amount_text::format(r.value, u"0.##", seps), inLocale(r.edit2, seps));
+        }
     }
 }
 
@@ -270,14 +263,6 @@ TEST(Format, RoundsHalfAwayFromZeroAfterTakingEighteenDigits)
     for (const auto& c : cases)
         EXPECT_EQ(amount_text::format(c.value, c.pattern, kSpanish), c.expected)
             << digits(c.value) << " with " << QString::fromUtf16(c.pattern).toStdString();
-}
-
-TEST(Format, GroupsWithTheLocaleSeparator)
-{
-    EXPECT_EQ(amount_text::format(1234567.5L, u",0.00", kFrench),
-              QString::fromUtf16(u"1\u202F234\u202F567,50"));
-    EXPECT_EQ(amount_text::format(1234567.5L, u",0.00", kSwissGerman),
-              QString::fromUtf16(u"1\u2019234\u2019567.50"));
 }
 
 TEST(General, FifteenDigitsAndExponent)
