@@ -2,6 +2,10 @@
 #include "field_looks.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
@@ -45,4 +49,42 @@ void placeCalculatorButton(QLineEdit* field, QWidget* button, int width)
     const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, field);
     button->setGeometry(field->width() - frame - width, frame, width, field->height() - 2 * frame);
     button->setVisible(width > 0);
+}
+
+QRect caretGeometry(const QRect& area, const QFont& font, const QString& text, int position,
+                    Qt::Alignment alignment)
+{
+    const QFontMetrics fm(font);
+    const int before = fm.horizontalAdvance(text.left(position));
+    int x = (alignment & Qt::AlignRight) ? area.right() + 1 - fm.horizontalAdvance(text) + before
+                                         : area.left() + before;
+    x = qBound(area.left(), x, area.right());
+    const int height = qMin(QFontMetrics(QApplication::font()).height(), fm.height());
+    const int width = font.bold() ? 2 : 1;
+    return QRect(x, area.center().y() - height / 2 + 1, width, height);
+}
+
+CaretBlink::CaretBlink(QObject* parent, std::function<void()> changed)
+    : QObject(parent), m_timer(new QTimer(this)), m_changed(std::move(changed))
+{
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_shown = !m_shown;
+        m_changed();
+    });
+}
+
+void CaretBlink::restart(bool focused)
+{
+    m_shown = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (focused && flash > 0)
+        m_timer->start(flash / 2);
+    else
+        m_timer->stop();
+    m_changed();
+}
+
+void CaretBlink::stop()
+{
+    m_timer->stop();
 }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QIcon>
+#include <QObject>
+#include <QRect>
 #include <QProxyStyle>
+
+#include <functional>
 
 class QLineEdit;
 class QWidget;
@@ -21,6 +26,29 @@ public:
 // The button's picture: a small pocket calculator, in the button text colour,
 // drawn for ordinary and for double-density screens.
 QIcon calculatorIcon(const QPalette& palette);
+
+// The caret the field draws: 1 pixel wide (2 in a bold font), as high as the
+// smaller of the system font's and the field font's text height, centred on
+// the text area, at the caret's place in a text aligned as `alignment` says.
+// A text wider than the area scrolls so that the caret stays in sight.
+QRect caretGeometry(const QRect& area, const QFont& font, const QString& text, int position,
+                    Qt::Alignment alignment);
+
+// Blinks a caret at the desktop's pace while it is started; `changed` asks
+// for a repaint.
+class CaretBlink : public QObject {
+public:
+    CaretBlink(QObject* parent, std::function<void()> changed);
+    // Shows it at once and blinks from there (a key, a move, the focus).
+    void restart(bool focused);
+    void stop();
+    bool shown() const { return m_shown; }
+
+private:
+    class QTimer* m_timer;
+    std::function<void()> m_changed;
+    bool m_shown = false;
+};
 
 // Puts the button at the field's right end, inside its frame, `width` wide;
 // hidden when the width is 0.

@@ -11,8 +11,8 @@
 #include "platform/services.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <cmath>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -21,19 +21,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QStyleHints>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QScreen>
 
 #include <functional>
 #include <QToolButton>
-#include <QWindow>
-#include <QStyleFactory>
 #include <QStyleOptionFrame>
 
 namespace {
@@ -67,12 +61,8 @@ TRxCalcEdit::TRxCalcEdit(QWidget* parent)
     setStyle(style);
     // Room for the longest text the field takes once it is grouped.
     setMaxLength(kMaxTextLength * 2);
-    m_caretTimer = new QTimer(this);
-    connect(m_caretTimer, &QTimer::timeout, this, [this] {
-        m_caretShown = !m_caretShown;
-        update();
-    });
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { blinkCaret(); });
+    m_caret = new CaretBlink(this, [this] { update(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_caret->restart(hasFocus()); });
     setFormatOnEditing(m_formatOnEditing);
     setButtonWidth(m_buttonWidth);
     setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -310,7 +300,7 @@ void TRxCalcEdit::leave()
 void TRxCalcEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    blinkCaret();
+    m_caret->restart(true);
     platform::guarded([&] {
         if (!m_entered)
             enter(e->reason());
@@ -320,7 +310,7 @@ void TRxCalcEdit::focusInEvent(QFocusEvent* e)
 void TRxCalcEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    m_caretTimer->stop();
+    m_caret->stop();
     // Losing the focus in any way, even to another application, drops the calculator.
     if (isCalculatorOpen())
         platform::guarded([this] { closeCalculator(false, false); });
@@ -615,17 +605,6 @@ void TRxCalcEdit::redoEdit()
         restoreHistory(*t);
 }
 
-void TRxCalcEdit::blinkCaret()
-{
-    m_caretShown = true;
-    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    if (hasFocus() && flash > 0)
-        m_caretTimer->start(flash / 2);
-    else
-        m_caretTimer->stop();
-    update();
-}
-
 QRect TRxCalcEdit::shownTextArea() const
 {
     QStyleOptionFrame opt;
@@ -643,24 +622,14 @@ Qt::Alignment TRxCalcEdit::shownTextAlignment() const
 
 QRect TRxCalcEdit::caretRect() const
 {
-    const QRect area = shownTextArea();
-    const QFontMetrics fm(font());
-    const QString t = text();
-    const int before = fm.horizontalAdvance(t.left(cursorPosition()));
-    // A text wider than the area scrolls so that the caret stays in sight.
-    int x = (alignment() & Qt::AlignRight) ? area.right() + 1 - fm.horizontalAdvance(t) + before
-                                           : area.left() + before;
-    x = qBound(area.left(), x, area.right());
-    const int height = qMin(QFontMetrics(QApplication::font()).height(), fm.height());
-    const int width = font().bold() ? 2 : 1;
-    return QRect(x, area.center().y() - height / 2 + 1, width, height);
+    return caretGeometry(shownTextArea(), font(), text(), cursorPosition(), alignment());
 }
 
 void TRxCalcEdit::paintEvent(QPaintEvent* e)
 {
     if (m_entered && !isCalculatorOpen()) {
         QLineEdit::paintEvent(e);
-        if (m_caretShown && hasFocus() && !isReadOnly()) {
+        if (m_caret->shown() && hasFocus() && !isReadOnly()) {
             QPainter p(this);
             p.fillRect(caretRect(), palette().color(QPalette::Text));
         }

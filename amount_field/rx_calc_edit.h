@@ -166,7 +166,6 @@ private:
     void restoreHistory(const QString& text);
     void undoEdit();
     void redoEdit();
-    void blinkCaret();
     template <class F> void changing(TextOrigin origin, F&& f);
     // Runs `f` as the field's own rewriting, so that its text changes raise nothing.
     template <class F> void formatting(F&& f);
@@ -179,8 +178,7 @@ private:
     class CalculatorDropDown* m_dropDown = nullptr;
     QToolButton* m_button = nullptr;
     EditHistory m_history;
-    class QTimer* m_caretTimer = nullptr;
-    bool m_caretShown = false;
+    class CaretBlink* m_caret = nullptr;
     platform::Separators m_separators;
 
     int m_decimalPlaces = 2;
