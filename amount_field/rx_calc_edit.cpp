@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rx_calc_edit.h"
 
+#include "amount_field/amount_text.h"
 #include "amount_field/calculator_dropdown.h"
 #include "amount_field/calculator_popup.h"
-#include "amount_field/field_looks.h"
 #include "amount_field/edit_rules.h"
-#include "amount_field/amount_text.h"
-#include "platform/fonts.h"
+#include "amount_field/field_looks.h"
 #include "platform/exception.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 
 #include <QAccessible>
-#include <cmath>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -25,10 +24,11 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-
-#include <functional>
-#include <QToolButton>
 #include <QStyleOptionFrame>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
