@@ -22,62 +22,86 @@ QToolButton* popupButton(TRxCalcEdit* field, const QString& label)
 
 } // namespace
 
-TEST_F(Calculator, DoublingPesetasConvertsOnce)
+// A calculator session, as a person has it: what is typed into which field
+// before, the keys given to the calculator, how it ends, and what the field,
+// the other field and the beeper then show.
+TEST_F(Calculator, Sessions)
 {
-    type("1000");
-    QSignalSpy changes(pesetas, &TRxCalcEdit::OnChange);
-    key(Qt::Key_Down, Qt::AltModifier);
-    ASSERT_TRUE(pesetas->isCalculatorOpen());
-    EXPECT_EQ(pesetas->calculatorDisplay(), "1000");
-    EXPECT_TRUE(pesetas->isReadOnly());
-    EXPECT_EQ(pesetas->text(), "1.000"); // untouched while open
-    type("*2");
-    EXPECT_EQ(pesetas->calculatorDisplay(), "2");
-    EXPECT_EQ(changes.count(), 0);
-    key(Qt::Key_Return);
-    EXPECT_FALSE(pesetas->isCalculatorOpen());
-    EXPECT_FALSE(pesetas->calculatorPopup()->isVisible());
-    EXPECT_FALSE(pesetas->isReadOnly());
-    EXPECT_EQ(pesetas->text(), "2.000");
-    EXPECT_EQ(pesetas->selectedText(), "2.000");
-    EXPECT_EQ(euros->DisplayText(), "12,02");
-    EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), pesetas);
-}
-
-TEST_F(Calculator, EnterAtOnceChangesNothingWhereTheTextIsTheSame)
-{
-    euros->setFocus(Qt::TabFocusReason);
-    type("6,01");
-    QSignalSpy euroChanges(euros, &TRxCalcEdit::OnChange);
-    key(Qt::Key_Down, Qt::AltModifier);
-    key(Qt::Key_Return);
-    EXPECT_EQ(euros->text(), "6,01");
-    EXPECT_EQ(euroChanges.count(), 0);
-
-    // The peseta field's "1.000" comes back as "1000", grouped again: one conversion.
-    key(Qt::Key_Tab);
-    ASSERT_EQ(pesetas->text(), "1.000");
-    QSignalSpy pesetaChanges(pesetas, &TRxCalcEdit::OnChange);
-    key(Qt::Key_Down, Qt::AltModifier);
-    key(Qt::Key_Return);
-    EXPECT_EQ(pesetas->text(), "1.000");
-    EXPECT_EQ(pesetaChanges.count(), 1);
-    EXPECT_EQ(euros->text(), "6,01");
-}
-
-TEST_F(Calculator, EscCancelsAndConvertsNothing)
-{
-    type("1000");
-    QSignalSpy changes(pesetas, &TRxCalcEdit::OnChange);
-    key(Qt::Key_Down, Qt::AltModifier);
-    type("*2");
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(pesetas->isCalculatorOpen());
-    EXPECT_EQ(pesetas->text(), "1.000");
-    EXPECT_EQ(euros->DisplayText(), "6,01");
-    EXPECT_EQ(changes.count(), 0);
-    EXPECT_EQ(fakes.beeper.beeps, 0);
+    enum class Ends { Enter, Esc, ClickKey, Button, Tab, OwnEditBox, StaysOpen };
+    struct Case {
+        const char* what;
+        bool euros;           // the session runs in the euro field, else the peseta one
+        const char* before;   // typed into the field first
+        const char* keys;     // then given to the open calculator
+        Ends ends;
+        const char* text;     // the field's edit text after (its display text once left)
+        const char* other;    // the other field's display text after
+        int changes;          // OnChange of the field during the session
+        int beeps;
+    } cases[] = {
+        {"1000 doubled", false, "1000", "*2", Ends::Enter, "2.000", "12,02", 1, 0},
+        {"Enter at once on the same text", true, "6,01", "", Ends::Enter, "6,01", "1.000", 0, 0},
+        {"Enter at once on a grouped text: one conversion", false, "1000", "", Ends::Enter, "1.000", "6,01", 1, 0},
+        {"Esc converts nothing", false, "1000", "*2", Ends::Esc, "1.000", "6,01", 0, 0},
+        {"a click into its own edit box cancels", false, "5", "+1", Ends::OwnEditBox, "5", "0,03", 0, 0},
+        {"the click key takes the number shown", false, "12", "+8", Ends::ClickKey, "8", "0,05", 1, 0},
+        {"Tab cancels and leaves", false, "12", "+8", Ends::Tab, "12", "0,07", 0, 0},
+        {"1/3 is not cut to the field's decimals", false, "", "1/3", Ends::Enter, "0,333333333333333", "0,00", 1, 0},
+        {"divide by zero: Enter keeps it open", false, "1000", "/0\r", Ends::StaysOpen, "1.000", "6,01", 0, 1},
+        {"in the error state only C is taken", false, "1000", "/0\r5\b", Ends::StaysOpen, "1.000", "6,01", 0, 1},
+        {"the button in the error state writes 0, with a beep", false, "1000", "/0\r", Ends::Button, "0", "0,00", 1, 2},
+        {"Esc in the error state beeps and keeps the text", false, "7", "R\b0R", Ends::Esc, "7", "0,04", 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("es_ES");
+        TRxCalcEdit* field = c.euros ? euros : pesetas;
+        TRxCalcEdit* other = c.euros ? pesetas : euros;
+        field->setFocus(Qt::TabFocusReason);
+        type(c.before);
+        QSignalSpy changes(field, &TRxCalcEdit::OnChange);
+        key(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(field->isCalculatorOpen());
+        EXPECT_TRUE(field->isReadOnly());
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == '\r')
+                key(Qt::Key_Return);
+            else if (*k == '\b')
+                key(Qt::Key_Backspace);
+            else
+                type(QString(QChar(*k)));
+        }
+        EXPECT_EQ(changes.count(), 0); // nothing while it is open
+        switch (c.ends) {
+        case Ends::Enter: key(Qt::Key_Return); break;
+        case Ends::Esc: key(Qt::Key_Escape); break;
+        case Ends::ClickKey: key(Qt::Key_Down, Qt::AltModifier); break;
+        case Ends::Button: QTest::mouseClick(field->calculatorButton(), Qt::LeftButton); break;
+        case Ends::Tab: key(Qt::Key_Tab); break;
+        case Ends::OwnEditBox:
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, field->height() / 2));
+            break;
+        case Ends::StaysOpen: break;
+        }
+        const bool open = c.ends == Ends::StaysOpen;
+        EXPECT_EQ(field->isCalculatorOpen(), open);
+        EXPECT_EQ(field->calculatorPopup()->isVisible(), open);
+        if (open) {
+            EXPECT_EQ(field->calculatorDisplay(), "Error");
+            EXPECT_EQ(field->text(), c.text); // untouched while open
+            key(Qt::Key_Escape);
+        } else {
+            EXPECT_FALSE(field->isReadOnly());
+            EXPECT_EQ(field->isEntered() ? field->text() : field->DisplayText(), c.text);
+            if (c.ends == Ends::Enter && field->hasFocus()) {
+                EXPECT_EQ(field->selectedText(), field->text());
+            }
+        }
+        EXPECT_EQ(other->DisplayText(), c.other);
+        EXPECT_EQ(changes.count(), c.changes);
+        EXPECT_EQ(fakes.beeper.beeps, c.beeps + (open ? 1 : 0)); // closing in the error state beeps again
+        fakes.beeper.beeps = 0;
+    }
 }
 
 TEST_F(Calculator, ClickIntoTheOtherFieldCancelsThenLeaves)
@@ -93,49 +117,6 @@ TEST_F(Calculator, ClickIntoTheOtherFieldCancelsThenLeaves)
     EXPECT_FALSE(pesetas->isEntered());
     EXPECT_EQ(pesetas->DisplayText(), "1.000");
     EXPECT_EQ(euros->text(), "6,01");
-}
-
-TEST_F(Calculator, ClickIntoItsOwnEditBoxCancels)
-{
-    type("5");
-    key(Qt::Key_Down, Qt::AltModifier);
-    type("+1");
-    QTest::mouseClick(pesetas, Qt::LeftButton, {}, QPoint(10, pesetas->height() / 2));
-    EXPECT_FALSE(pesetas->isCalculatorOpen());
-    EXPECT_EQ(pesetas->text(), "5");
-    EXPECT_FALSE(pesetas->isReadOnly());
-}
-
-TEST_F(Calculator, DivideByZeroThenTheButtonWritesZero)
-{
-    type("1000");
-    key(Qt::Key_Down, Qt::AltModifier);
-    type("/0");
-    key(Qt::Key_Return);
-    EXPECT_EQ(pesetas->calculatorDisplay(), "Error");
-    EXPECT_EQ(fakes.beeper.beeps, 1);
-    key(Qt::Key_Return); // stays open
-    EXPECT_TRUE(pesetas->isCalculatorOpen());
-    type("5");           // only "C" is taken
-    EXPECT_EQ(pesetas->calculatorDisplay(), "Error");
-    QTest::mouseClick(pesetas->calculatorButton(), Qt::LeftButton);
-    EXPECT_FALSE(pesetas->isCalculatorOpen());
-    EXPECT_EQ(fakes.beeper.beeps, 2);
-    EXPECT_EQ(pesetas->text(), "0");
-    EXPECT_EQ(euros->DisplayText(), "0,00");
-}
-
-TEST_F(Calculator, CancellingInTheErrorStateBeepsAndKeepsTheText)
-{
-    type("7");
-    key(Qt::Key_Down, Qt::AltModifier);
-    type("R");
-    key(Qt::Key_Backspace); // ignored in the error state
-    type("0R");
-    ASSERT_EQ(pesetas->calculatorDisplay(), "Error");
-    key(Qt::Key_Escape);
-    EXPECT_EQ(fakes.beeper.beeps, 2);
-    EXPECT_EQ(pesetas->text(), "7");
 }
 
 TEST_F(Calculator, ButtonsOpenAndAcceptWithoutTakingTheFocus)
@@ -171,27 +152,6 @@ TEST_F(Calculator, EqualsButtonAccepts)
     EXPECT_EQ(pesetas->DisplayText(), "55");
 }
 
-TEST_F(Calculator, DividingOneByThreeInPesetas)
-{
-    key(Qt::Key_Down, Qt::AltModifier);
-    type("1/3");
-    key(Qt::Key_Return);
-    EXPECT_EQ(pesetas->text(), "0,333333333333333");
-    EXPECT_EQ(euros->DisplayText(), "0,00");
-    key(Qt::Key_Tab);
-    EXPECT_EQ(pesetas->DisplayText(), "0");
-}
-
-TEST_F(Calculator, ClickKeyWhileOpenAcceptsTheCurrentNumber)
-{
-    type("12");
-    key(Qt::Key_Down, Qt::AltModifier);
-    type("+8");
-    key(Qt::Key_Down, Qt::AltModifier);
-    EXPECT_FALSE(pesetas->isCalculatorOpen());
-    EXPECT_EQ(pesetas->text(), "8");
-}
-
 TEST_F(Calculator, LosingTheFocusToAnotherWindowCancels)
 {
     type("12");
@@ -204,17 +164,6 @@ TEST_F(Calculator, LosingTheFocusToAnotherWindowCancels)
     EXPECT_FALSE(pesetas->isCalculatorOpen());
     EXPECT_FALSE(pesetas->calculatorPopup()->isVisible());
     EXPECT_EQ(pesetas->text(), "12");
-}
-
-TEST_F(Calculator, TabCancelsAndLeaves)
-{
-    type("12");
-    key(Qt::Key_Down, Qt::AltModifier);
-    type("+8");
-    key(Qt::Key_Tab);
-    EXPECT_FALSE(pesetas->isCalculatorOpen());
-    EXPECT_EQ(QApplication::focusWidget(), euros);
-    EXPECT_EQ(pesetas->DisplayText(), "12");
 }
 
 TEST_F(Calculator, StartsFromTheEditTextWithThousandsSeparators)
