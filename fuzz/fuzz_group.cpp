@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto before = amount_text::read(text, seps);
     const auto after = amount_text::read(once.text, seps);
     FUZZ_CHECK(before.has_value() == after.has_value());
-    if (before)
-        FUZZ_CHECK(*before == *after || (*before != *before));
+    if (before) // reading never gives a NaN (fuzz_read_amount): the values are equal
+        FUZZ_CHECK(*before == *after);
     return 0;
 }
