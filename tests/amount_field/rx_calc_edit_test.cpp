@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QToolButton>
 #include <QMimeData>
 #include <QTimer>
 #include <QDropEvent>
@@ -427,12 +428,38 @@ TEST_F(AmountField, ALongNumberIsPastedWhole)
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }
 
-TEST_F(AmountField, AlignmentAndTextArea)
+// What is typed stays clear of the calculator button: the peseta field's
+// text grows leftwards from it, the euro field's rightwards towards it, and
+// neither runs under it however long it gets.
+TEST_F(AmountField, TypedTextStaysClearOfTheButton)
 {
-    EXPECT_TRUE(pesetas->alignment() & Qt::AlignRight);
-    EXPECT_TRUE(euros->alignment() & Qt::AlignLeft);
-    EXPECT_EQ(pesetas->textMargins().right(), 20);
-    EXPECT_EQ(euros->textMargins().right(), 20);
+    struct Case {
+        TRxCalcEdit* field;
+        const char* keys;
+        bool fromTheRight;
+    } cases[] = {
+        {pesetas, "123456789012345678901234567890", true},
+        {euros, "123456789012345678901234567890", false},
+    };
+    // Where the edit box itself lays out the caret (its input-method rectangle
+    // is drawn around it).
+    const auto caretX = [](TRxCalcEdit* f) { return f->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        c.field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.field, Qt::Key_1);
+        c.field->repaint();
+        const int button = c.field->calculatorButton()->x();
+        if (c.fromTheRight) {
+            EXPECT_GT(caretX(c.field), button - 10); // right against the button
+        } else {
+            EXPECT_LT(caretX(c.field), 20); // at the left edge
+        }
+        type(c.keys);
+        c.field->repaint(); // the edit box scrolls its text as it paints it
+        EXPECT_LT(caretX(c.field), button);
+        EXPECT_LT(c.field->caretRect().right(), button); // and the caret the field draws
+    }
 }
 
 

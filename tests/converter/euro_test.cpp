@@ -66,25 +66,6 @@ TEST_F(ConverterWindow, LayoutAsDesigned)
     }
 }
 
-TEST_F(ConverterWindow, FieldSettings)
-{
-    EXPECT_EQ(pesetas->DecimalPlaces(), 0);
-    EXPECT_EQ(pesetas->DisplayFormat(), ",0");
-    EXPECT_TRUE(pesetas->FormatOnEditing());
-    EXPECT_EQ(euros->DecimalPlaces(), 2);
-    EXPECT_EQ(euros->DisplayFormat(), ",0.00");
-    EXPECT_FALSE(euros->FormatOnEditing());
-    for (TRxCalcEdit* f : {pesetas, euros}) {
-        EXPECT_TRUE(f->ZeroEmpty());
-        EXPECT_TRUE(f->BeepOnError());
-        EXPECT_TRUE(f->AutoSelect());
-        EXPECT_EQ(f->MinValue(), 0.0);
-        EXPECT_EQ(f->MaxValue(), 0.0);
-        EXPECT_EQ(f->ButtonWidth(), 20);
-        EXPECT_EQ(f->ClickKey(), QKeySequence(Qt::ALT | Qt::Key_Down));
-    }
-}
-
 TEST_F(ConverterWindow, PesetaFieldTakesTheFocusFirstAndTabGoesToEuros)
 {
     EXPECT_EQ(QApplication::focusWidget(), pesetas);

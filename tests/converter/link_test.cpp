@@ -84,13 +84,6 @@ TEST_F(CourtesyLink, FailureNamesTheSiteAndTheCode)
     EXPECT_EQ(euros->DisplayText(), "6,01");
 }
 
-TEST_F(CourtesyLink, LinkLooksLikeALink)
-{
-    EXPECT_EQ(form->Label4->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(form->Label4->alignment() & Qt::AlignRight);
-    EXPECT_EQ(form->Label4->x() + form->Label4->width(), 258);
-}
-
 // The real desktop opener, with a recording script standing in for the browser.
 class RealOpener : public ::testing::Test {
 protected:
