@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QWidget>
 
+#include <cstdio>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     if (m_qtSpanish.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -23,8 +25,26 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     new platform::EndSignals([this](int) { platform::guarded([this] { endSession(); }); }, this);
 }
 
+namespace {
+
+// While the program ends by a signal nobody is there to answer an error box,
+// and one would keep the program from ending: errors go to standard error.
+class StandardErrorBox final : public platform::ErrorBox {
+public:
+    void show(const QString& caption, const QString& text) override
+    {
+        const QByteArray line = (caption.toLower() + QStringLiteral(": ") + text + u'\n').toLocal8Bit();
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
+    }
+};
+
+} // namespace
+
 void TApplication::endSession()
 {
+    static StandardErrorBox toStandardError;
+    platform::setServices({&toStandardError, nullptr, nullptr});
     if (++m_endRequests == 1 && m_mainWindow && m_mainWindow->isVisible())
         m_mainWindow->close();
     quit();

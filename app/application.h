@@ -41,8 +41,8 @@ public:
 
     // The session or the terminal ends the program (SIGTERM, SIGHUP, SIGINT):
     // the main window is closed as the user would close it, which saves its
-    // placement, and the event loop ends. A second one ends the program at
-    // once, also from inside an error box of the first.
+    // placement, and the event loop ends. From then on errors (a save that
+    // fails) go to standard error, not to a box that nobody would answer.
     void endSession();
 
 private:

@@ -161,3 +161,34 @@ TEST(CommandLine, AnsweredWithoutADisplay)
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(config.filePath(QStringLiteral("trocalia.INI")))); // the window was shown
 }
+
+// Ended by a signal, the program never waits on an error box: a save that
+// fails is said on standard error, and the program ends all the same.
+TEST(EndSignals, AFailedSaveIsSaidOnStandardErrorAndTheProgramEnds)
+{
+    QTemporaryDir config;
+    const QString ini = config.filePath(QStringLiteral("trocalia.INI"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[TForm1]\nNormPos=100,200,366,332\n");
+    }
+    QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther); // read-only for all
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TROCALIA_BINARY), {});
+    ASSERT_TRUE(p.waitForStarted());
+    for (int i = 0; i < 1000 && !catchesSigterm(p.processId()); ++i)
+        QTest::qSleep(5);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("trocalia: No se puede escribir en trocalia.INI.\n"))) << err.toStdString();
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "[TForm1]\nNormPos=100,200,366,332\n");
+}
