@@ -166,10 +166,8 @@ CalculatorEngine::Outcome CalculatorEngine::press(QChar key)
         return {};
     case u'_':
         if (m_status == Status::Typing) {
-            const double negated = -number();
-            m_entry = Entry::of(negated);
-            show(negated);
-            m_display = m_entry.text(m_decimal);
+            m_entry = Entry::of(-number()); // a negated finite number cannot overflow
+            showEntry();
         } else {
             show(-number());
         }

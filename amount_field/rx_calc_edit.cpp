@@ -35,6 +35,14 @@ namespace {
 // QLineEdit's own horizontal margin inside its contents rectangle.
 constexpr int kLineEditMargin = 2;
 
+// Whether a key types characters, as opposed to a control key or a shortcut.
+bool typesText(const QKeyEvent* e)
+{
+    const QString t = e->text();
+    return !t.isEmpty() && t.front().unicode() >= 32 && t.front().unicode() != 127
+           && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
 } // namespace
 
 // Runs `f` with its text changes counted as coming from `origin`; inside the
@@ -232,14 +240,8 @@ void TRxCalcEdit::rewriteFromValue()
 // Runs after every change of the edit text, by the user or the program.
 void TRxCalcEdit::editTextChanged()
 {
-    switch (m_origin) {
-    case TextOrigin::Grouping:
+    if (m_origin == TextOrigin::Grouping)
         return; // the field's own rewriting raises nothing
-    case TextOrigin::User:
-    case TextOrigin::Program:
-    case TextOrigin::History:
-        break;
-    }
     if (m_formatOnEditing && m_entered)
         group();
     if (m_origin == TextOrigin::User)
@@ -366,10 +368,8 @@ void TRxCalcEdit::keyPressEvent(QKeyEvent* e)
                 return;
             // Any other character goes to the typing check, which beeps at
             // one it refuses; the edit box, read-only meanwhile, takes none.
-            const QString t = e->text();
-            if (!t.isEmpty() && t.front().unicode() >= 32 && t.front().unicode() != 127
-                && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-                for (QChar c : t)
+            if (typesText(e)) {
+                for (QChar c : e->text())
                     if (!typedTextValid(c))
                         refuse();
                 e->accept();
@@ -412,11 +412,8 @@ void TRxCalcEdit::keyPressEvent(QKeyEvent* e)
             e->accept();
             return;
         }
-        const QString t = e->text();
-        const bool printable = !t.isEmpty() && t.front().unicode() >= 32 && t.front().unicode() != 127
-                               && !(mods & (Qt::ControlModifier | Qt::MetaModifier));
-        if (printable && !isReadOnly()) {
-            for (QChar c : t)
+        if (typesText(e) && !isReadOnly()) {
+            for (QChar c : e->text())
                 typeCharacter(c);
             e->accept();
             return;
@@ -458,7 +455,11 @@ void TRxCalcEdit::pasteChecked(QClipboard::Mode mode)
 // the edit box, so nothing (the undo history, the other field) ever sees it.
 bool TRxCalcEdit::insertChecked(int start, int length, const QString& inserted)
 {
-    const QString result = edit_rules::withTyped(text(), start, length, inserted);
+    return replaceChecked(edit_rules::withTyped(text(), start, length, inserted), start + int(inserted.size()));
+}
+
+bool TRxCalcEdit::replaceChecked(const QString& result, int caret)
+{
     if (result.size() > kMaxTextLength || !amount_text::read(result, m_separators)) {
         selectAll();
         refuse();
@@ -466,7 +467,7 @@ bool TRxCalcEdit::insertChecked(int start, int length, const QString& inserted)
     }
     formatting([&] {
         setText(result);
-        setCursorPosition(start + int(inserted.size()));
+        setCursorPosition(caret);
     });
     userChanged();
     return true;
@@ -521,23 +522,12 @@ void TRxCalcEdit::dropEvent(QDropEvent* e)
                 return;
             }
             // Taken out first, then put in where it was dropped.
-            const QString before = text();
-            const int target = at > start ? at - length : at;
-            QString without = before;
-            without.remove(start, length);
-            const QString result = edit_rules::withTyped(without, target, 0, dropped);
-            if (!amount_text::read(result, m_separators)) {
-                selectAll();
-                refuse();
+            const QString without = edit_rules::withTyped(text(), start, length, {});
+            at = at > start ? at - length : at;
+            if (replaceChecked(edit_rules::withTyped(without, at, 0, dropped), at + int(dropped.size())))
+                e->acceptProposedAction();
+            else
                 e->ignore();
-                return;
-            }
-            formatting([&] {
-                setText(result);
-                setCursorPosition(target + int(dropped.size()));
-            });
-            userChanged();
-            e->acceptProposedAction();
             return;
         }
         if (insertChecked(at, 0, dropped)) {

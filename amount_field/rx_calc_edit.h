@@ -157,6 +157,8 @@ private:
     // user's own change, if the result is a number; else beeps and changes
     // nothing. Returns whether it was taken.
     bool insertChecked(int start, int length, const QString& inserted);
+    // Puts `result` in place of the edit text, the caret at `caret`, as above.
+    bool replaceChecked(const QString& result, int caret);
     // What follows every change of the edit text by the user.
     void userChanged();
     void showContextMenu(const QPoint& globalPos);

@@ -21,7 +21,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // Screen readers see the amount fields and the link as what they are.
     QAccessible::installFactory(amountFieldAccessible);
     QAccessible::installFactory(labelAccessible);
-    platform::EndSignals::install();
+    // The handlers themselves are installed by main(), before anything else.
     new platform::EndSignals([this](int) { platform::guarded([this] { endSession(); }); }, this);
 }
 

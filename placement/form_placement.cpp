@@ -13,7 +13,6 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-
 using placement::PlacementRecord;
 using placement::WindowState;
 

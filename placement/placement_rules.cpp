@@ -167,13 +167,13 @@ bool onAScreen(std::int64_t left, std::int64_t top, std::int64_t right, std::int
 
 } // namespace
 
-std::optional<PlacementRecordFields> restoredPosition(const StoredPosition& stored, const WindowNow& now)
+std::optional<placement::PlacementRecord> restoredPosition(const StoredPosition& stored, const WindowNow& now)
 {
     const bool found = !stored.minMaxPos.isEmpty() || !stored.normPos.isEmpty();
     if (!found || stored.pixelsPerInch.value_or(now.pixelsPerInch) != now.pixelsPerInch)
         return std::nullopt;
 
-    PlacementRecordFields r = now.current;
+    placement::PlacementRecord r = now.current;
     if (!stored.minMaxPos.isEmpty()) {
         r.minX = wordInt(stored.minMaxPos, 1, 0);
         r.minY = wordInt(stored.minMaxPos, 2, 0);

@@ -15,8 +15,6 @@
 // The placement file's formats, free of windows and files.
 namespace placement_rules {
 
-using PlacementRecordFields = placement::PlacementRecord;
-
 // The file's bare name: the executable's name with its extension replaced by
 // ".INI" (or ".INI" appended), without any directory.
 // "/usr/bin/trocalia" -> "trocalia.INI"; "C:\\x\\Trocalia.exe" -> "Trocalia.INI".
@@ -59,7 +57,7 @@ struct StoredPosition {
     std::optional<std::int32_t> pixelsPerInch; // as stored, if it is a number
 };
 struct WindowNow {
-    PlacementRecordFields current; // the window's own placement
+    placement::PlacementRecord current; // the window's own placement
     QRect frame;           // its outer frame now
     bool sizeable = false; // whether the user can resize it
     int pixelsPerInch = 96;
@@ -73,6 +71,6 @@ struct WindowNow {
 // bottom not below its top, a size beyond what a window system can show) or
 // that lies on no screen gives the designed place instead: the top-left
 // corner, at the window's own size.
-std::optional<PlacementRecordFields> restoredPosition(const StoredPosition& stored, const WindowNow& now);
+std::optional<placement::PlacementRecord> restoredPosition(const StoredPosition& stored, const WindowNow& now);
 
 } // namespace placement_rules

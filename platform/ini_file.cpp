@@ -256,11 +256,14 @@ void IniFile::load()
         m_refused = true;
         return;
     }
-    // Read to the bound and one byte past it: a file that grew past it since
-    // it was looked at counts as too large all the same.
-    QByteArray bytes(qsizetype(kMaxBytes + 1), Qt::Uninitialized);
+    // Read what the file holds and one byte more: a file that grew since it
+    // was looked at is read on, to the bound and one byte past it, and then
+    // counts as too large all the same.
+    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
     qsizetype got = 0;
-    while (got < bytes.size()) {
+    while (got <= kMaxBytes) {
+        if (got == bytes.size())
+            bytes.resize(kMaxBytes + 1);
         const ssize_t n = ::read(f.fd, bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR)
             continue;
