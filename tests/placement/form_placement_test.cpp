@@ -270,8 +270,13 @@ protected:
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         FormTest::SetUp();
     }
-    // The test program's own placement file.
+    // The test program's own placement file, and what it holds.
     QString iniPath() const { return config.filePath(QStringLiteral("widget_tests.INI")); }
+    QByteArray saved() const
+    {
+        QFile f(iniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
     QTemporaryDir config;
 };
 
@@ -283,11 +288,8 @@ TEST_F(PlacedWindow, ReopensWhereItWasClosed)
     ASSERT_TRUE(form->close());
     form.reset();
 
-    QFile f(iniPath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray saved = f.readAll();
-    EXPECT_TRUE(saved.contains("\nNormPos=100,200,"));
-    EXPECT_TRUE(saved.endsWith("Visible=0\n")); // one save, at close
+    EXPECT_TRUE(saved().contains("\nNormPos=100,200,"));
+    EXPECT_TRUE(saved().endsWith("Visible=0\n")); // one save, at close
 
     open("es_ES");
     EXPECT_EQ(form->pos(), QPoint(100, 200));
@@ -298,11 +300,8 @@ TEST_F(PlacedWindow, ProgramEndingWithoutACloseSavesAsTheWindowGoes)
 {
     form->move(50, 60);
     form.reset();
-    QFile f(iniPath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray saved = f.readAll();
-    EXPECT_TRUE(saved.contains("\nNormPos=50,60,"));
-    EXPECT_TRUE(saved.endsWith("Visible=1\n"));
+    EXPECT_TRUE(saved().contains("\nNormPos=50,60,"));
+    EXPECT_TRUE(saved().endsWith("Visible=1\n"));
 }
 
 TEST_F(PlacedWindow, ReadOnlyFileGivesOneErrorAtCloseAndOneAtTheEnd)
@@ -318,9 +317,7 @@ TEST_F(PlacedWindow, ReadOnlyFileGivesOneErrorAtCloseAndOneAtTheEnd)
     form.reset();
     EXPECT_EQ(fakes.errorBox.texts(),
               (QStringList{"No se puede escribir en widget_tests.INI.", "No se puede escribir en widget_tests.INI."}));
-    QFile f(iniPath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "[TForm1]\nNormPos=10,10,0,0\n");
+    EXPECT_EQ(saved(), "[TForm1]\nNormPos=10,10,0,0\n");
 }
 
 TEST_F(PlacedWindow, NeverShownWindowIsNeverSaved)
@@ -342,9 +339,7 @@ TEST_F(PlacedWindow, MaximisedClosesKeepTheNormalPlace)
         f.write("[TForm1]\nShowCmd=3\nNormPos=100,200,366,332\n");
     }
     const auto normPos = [this] {
-        QFile f(iniPath());
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray all = f.readAll();
+        const QByteArray all = saved();
         const qsizetype at = all.indexOf("\nNormPos=");
         return at < 0 ? QByteArray() : all.mid(at + 9, all.indexOf('\n', at + 1) - at - 9);
     };
@@ -380,11 +375,8 @@ TEST_F(PlacedWindow, TheSessionManagersRequestSavesWithoutClosing)
     form->move(70, 80);
     form->FormPlacement1->commitData();
     EXPECT_TRUE(form->isVisible());
-    QFile f(iniPath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray saved = f.readAll();
-    EXPECT_TRUE(saved.contains("\nNormPos=70,80,"));
-    EXPECT_TRUE(saved.endsWith("Visible=0\n"));
+    EXPECT_TRUE(saved().contains("\nNormPos=70,80,"));
+    EXPECT_TRUE(saved().endsWith("Visible=0\n"));
 }
 
 // Asked to minimise before the window is on the screen, a window manager may
