@@ -88,6 +88,19 @@ bool isValidTypedText(QStringView text, Separators s, int decimalPlaces, Amount 
     return true;
 }
 
+std::optional<QChar> typedCharacter(QStringView text, int selectionStart, int selectionLength, QChar typed,
+                                    const TypingLimits& limits)
+{
+    const QChar c = mapTyped(typed, limits.separators);
+    if (c.unicode() < 32)
+        return std::nullopt;
+    const QString result = withTyped(text, selectionStart, selectionLength, QStringView(&c, 1));
+    if (result.size() > limits.maxLength
+        || !isValidTypedText(result, limits.separators, limits.decimalPlaces, limits.minValue, limits.maxValue))
+        return std::nullopt;
+    return c;
+}
+
 QString notANumberMessage(QStringView text, Separators s)
 {
     return QStringLiteral("'%1' no es un valor punto flotante válido")

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // The editing rules of an amount field, free of widgets: what grouping does to
 // the edit text and its caret, which typed character is accepted, what the
 // error on leaving says. The field widget holds the state and calls these.
@@ -44,6 +46,23 @@ QString withTyped(QStringView text, int selectionStart, int selectionLength, QSt
 // range is non-negative (minValue >= 0 and maxValue > 0).
 bool isValidTypedText(QStringView text, Separators s, int decimalPlaces,
                       Amount minValue, Amount maxValue);
+
+// What a field lets the user type.
+struct TypingLimits {
+    Separators separators;
+    int decimalPlaces = 2;
+    Amount minValue = 0;
+    Amount maxValue = 0;
+    int maxLength = 0; // of the edit text before grouping
+};
+
+// The character that typing `typed` in place of the selection (or at the
+// caret, with `selectionLength` 0) puts in the edit text, if the field takes
+// it: "," and "." become the decimal separator. A control character, a result
+// longer than maxLength or one isValidTypedText refuses gives nothing.
+// es_ES, 2 decimals: ("6", 1, 0, '.') -> ','; ("6,01", 4, 0, '5') -> nothing.
+std::optional<QChar> typedCharacter(QStringView text, int selectionStart, int selectionLength, QChar typed,
+                                    const TypingLimits& limits);
 
 // The message for leaving a field whose text is not a number, naming the text
 // as cleaned: "'E5' no es un valor punto flotante válido".

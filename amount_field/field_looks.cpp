@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "field_looks.h"
+// Caret, button and shown text of an amount field.
+#include "amount_field/field_looks.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QToolButton>
 
 CaretStyle::CaretStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
@@ -39,6 +41,24 @@ QIcon calculatorIcon(const QPalette& palette)
         icon.addPixmap(pm);
     }
     return icon;
+}
+
+namespace {
+
+// QLineEdit's own horizontal margin inside its contents rectangle.
+constexpr int kLineEditMargin = 2;
+
+} // namespace
+
+QToolButton* makeCalculatorButton(QLineEdit* field)
+{
+    auto* button = new QToolButton(field);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(QStringLiteral("Calculadora"));
+    button->setCursor(Qt::ArrowCursor);
+    button->setIcon(calculatorIcon(field->palette()));
+    button->setIconSize(QSize(12, 14));
+    return button;
 }
 
 void placeCalculatorButton(QLineEdit* field, QWidget* button, int width)
@@ -87,4 +107,20 @@ void CaretBlink::restart(bool focused)
 void CaretBlink::stop()
 {
     m_timer->stop();
+}
+
+QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt)
+{
+    const QRect r = field->style()->subElementRect(QStyle::SE_LineEditContents, &opt, field);
+    return r.marginsRemoved(field->textMargins()).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+}
+
+void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, Qt::Alignment alignment,
+                    const QString& shown)
+{
+    QPainter p(field);
+    field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, field);
+    p.setFont(field->font());
+    p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.drawText(shownTextArea(field, opt), alignment, shown);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How an amount field looks: its caret, its button and the text it shows while not edited. No behaviour.
 #pragma once
 
 #include <QFont>
@@ -10,10 +11,9 @@
 #include <functional>
 
 class QLineEdit;
+class QStyleOptionFrame;
+class QToolButton;
 class QWidget;
-
-// How an amount field looks, apart from its text: its caret, its button's
-// picture and where the button sits.
 
 // The edit box draws no caret of its own: the field draws one of the height
 // it wants, which the edit box cannot.
@@ -50,6 +50,20 @@ private:
     bool m_shown = false;
 };
 
+// The field's calculator button: takes no focus, shows an arrow pointer and
+// the picture above. The field connects what a press does.
+QToolButton* makeCalculatorButton(QLineEdit* field);
+
 // Puts the button at the field's right end, inside its frame, `width` wide;
 // hidden when the width is 0.
 void placeCalculatorButton(QLineEdit* field, QWidget* button, int width);
+
+// Where the field lays out its text: the style's contents rectangle (`opt` is
+// the field's own frame option) less the text margins and the edit box's own
+// margin.
+QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt);
+
+// Paints the field as it looks while not edited: its frame, and `shown` in
+// the text area, aligned as `alignment` says.
+void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, Qt::Alignment alignment,
+                    const QString& shown);

@@ -137,6 +137,34 @@ TEST(Typing, NegativeRefusedOnlyForANonNegativeRange)
     EXPECT_FALSE(edit_rules::isValidTypedText(u"-1", kSpanish, 2, 1, 10));
 }
 
+// The whole check of one typed character, as the field makes it.
+TEST(Typing, TypedCharacterTakenOrRefused)
+{
+    const edit_rules::TypingLimits euros{kSpanish, 2, 0, 0, 8};
+    struct Case {
+        const char16_t* text;
+        int start, length;
+        char16_t typed;
+        std::optional<char16_t> put;
+    } cases[] = {
+        {u"6", 1, 0, u'.', u','},        // either separator types the locale's
+        {u"6", 1, 0, u',', u','},
+        {u"6,01", 4, 0, u'5', {}},       // a third decimal
+        {u"6,01", 3, 1, u'5', u'5'},     // over a selected decimal
+        {u"6,01", 0, 4, u'a', {}},
+        {u"6", 1, 0, u'\t', {}},         // a control character never
+        {u"6", 1, 0, u'\x7f', {}},
+        {u"1234567", 7, 0, u'8', u'8'},  // up to the length the field takes
+        {u"12345678", 8, 0, u'9', {}},   // and no further
+        {u"12345678", 0, 8, u'9', u'9'}, // a selection typed over stays within it
+    };
+    for (const auto& c : cases) {
+        const auto put = edit_rules::typedCharacter(c.text, c.start, c.length, QChar(c.typed), euros);
+        EXPECT_EQ(put ? std::optional<char16_t>(put->unicode()) : std::nullopt, c.put)
+            << QString::fromUtf16(c.text).toStdString() << " + " << int(c.typed);
+    }
+}
+
 TEST(Leaving, MessageNamesTheCleanedText)
 {
     EXPECT_EQ(edit_rules::notANumberMessage(u"E5", kSpanish),
