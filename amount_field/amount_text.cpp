@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "amount_text.h"
+#include "amount_field/amount_text.h"
 #include "platform/ascii.h"
 
 #include "amount_field/powers_of_ten.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator_dropdown.h"
+#include "amount_field/calculator_dropdown.h"
 
 #include "amount_field/calculator_popup.h"
 #include "platform/services.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator_engine.h"
+#include "amount_field/calculator_engine.h"
 #include "platform/ascii.h"
 
 #include "amount_field/amount_text.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator_popup.h"
+#include "amount_field/calculator_popup.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>

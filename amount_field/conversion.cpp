@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "conversion.h"
+#include "amount_field/conversion.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dropdown_placement.h"
+#include "amount_field/dropdown_placement.h"
 
 QRect dropDownGeometry(const QRect& field, const QSize& popup, const QRect& screen)
 {

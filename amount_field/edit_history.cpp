@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "edit_history.h"
+#include "amount_field/edit_history.h"
 
 void EditHistory::reset(QString current)
 {

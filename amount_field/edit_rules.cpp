@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "edit_rules.h"
+#include "amount_field/edit_rules.h"
 #include "platform/ascii.h"
 
 #include "amount_field/amount_text.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
+#include "app/application.h"
 
 #include "amount_field/rx_calc_edit_accessible.h"
 #include "converter/t_label_accessible.h"

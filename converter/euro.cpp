@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "euro.h"
+#include "converter/euro.h"
 
 #include "amount_field/conversion.h"
 #include "converter/layout_scaling.h"
@@ -7,6 +7,7 @@
 #include "platform/exception.h"
 #include "platform/locale_separators.h"
 #include "platform/services.h"
+#include "ui_euro.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -19,7 +20,15 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
-    setupUi(this);
+    Ui_TForm1 ui;
+    ui.setupUi(this);
+    Bevel1 = ui.Bevel1;
+    Label1 = ui.Label1;
+    Label2 = ui.Label2;
+    Label3 = ui.Label3;
+    Label4 = ui.Label4;
+    RxCalcEdit1 = ui.RxCalcEdit1;
+    RxCalcEdit2 = ui.RxCalcEdit2;
     // The window's own font, 11 pixels high, is set once its controls exist:
     // set before them, each edit box would first lay out its text in it and so
     // load a font that nothing in the window shows.

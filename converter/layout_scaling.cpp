@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "layout_scaling.h"
+#include "converter/layout_scaling.h"
 
 #include <cstdint>
 #include <cstdlib>

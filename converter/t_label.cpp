@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "t_label.h"
+#include "converter/t_label.h"
 
 #include "platform/fonts.h"
 #include "platform/services.h"

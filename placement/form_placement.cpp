@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_placement.h"
+#include "placement/form_placement.h"
 
 #include "placement/placement_rules.h"
 #include "placement/form.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "placement_rules.h"
+#include "placement/placement_rules.h"
 #include "platform/ascii.h"
 
 #include <algorithm>

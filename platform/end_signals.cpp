@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "end_signals.h"
+#include "platform/end_signals.h"
 
 #include <QSocketNotifier>
 

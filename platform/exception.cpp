@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exception.h"
+#include "platform/exception.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
-#include "exception.h"
+#include "platform/exception.h"
 
 #include <QDir>
 #include <QFile>

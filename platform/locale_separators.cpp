@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "locale_separators.h"
+#include "platform/locale_separators.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "services.h"
+#include "platform/services.h"
 
-#include "exception.h"
-#include "url_opener.h"
+#include "platform/exception.h"
+#include "platform/url_opener.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session_bus.h"
+#include "platform/session_bus.h"
 
 #include <QList>
 #include <QtGlobal>
