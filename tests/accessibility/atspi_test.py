@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program as a screen reader would, through the Linux
 accessibility bus (AT-SPI): the two amount fields by their labels' names and
-the text they show, the courtesy link, and the error box.
+the text they show, the courtesy link, and the error box; and what a middle
+click pastes from the X11 selection, which only a real X server has.
 
     atspi_test.py PROGRAM SITE_ADDRESS
 
@@ -108,7 +109,27 @@ def main():
             return None
         wait_for(error_text, "the error box's text")
         xdotool("key", "Return")
-        print("ok: fields PESETAS and EUROS read %r and %r, link %r, error box read"
+        wait_for(lambda: not error_text(), "the error box to close")
+
+        # A middle click pastes the X11 selection: a number is taken and
+        # converted, anything else is refused and changes nothing.
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "ctrl+a", "BackSpace")
+        wait_for(lambda: text_of(euros) == "", "the euro field to be emptied (it reads %r)" % text_of(euros))
+        extents = euros.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        at = (str(extents.x + extents.width // 4), str(extents.y + extents.height // 2))
+        xdotool("mousemove", "--sync", *at)
+        # The refused paste has nothing to wait for: the paste after it, at
+        # the end of the text, shows that it left no trace.
+        for selection, want_euros, want_pesetas in (("25", "25", "4.160"), ("abc", None, None),
+                                                     ("0", "250", "41.597")):
+            subprocess.run(["xsel", "--primary", "--input"], input=selection, text=True, check=True)
+            xdotool("click", "2")
+            if want_euros is not None:
+                wait_for(lambda: text_of(euros) == want_euros and text_of(pesetas) == want_pesetas,
+                         "a middle click with %r selected to give euros %r and pesetas %r"
+                         % (selection, want_euros, want_pesetas), timeout=5)
+        print("ok: fields PESETAS and EUROS read %r and %r, link %r, error box read, middle click pasted"
               % ("1.000", "6,01", site))
     finally:
         proc.terminate()

@@ -176,12 +176,28 @@ TEST(Read, ScalesInThreeRoundedSteps)
     EXPECT_FALSE(amount_text::read(QString(5000, u'9'), kSpanish));
 }
 
+// Sixty digits are taken one by one, each step rounded to an Amount, and the
+// sum is then scaled in the rounded steps of the reading rule. The expected
+// value is worked out step by step with MPFR at the Amount's precision.
 TEST(Read, SixtyDigitsWithAnExponentAreAccumulatedDigitByDigit)
 {
     const QString text = QStringLiteral("1") + QString(59, u'0') + QStringLiteral("E4800");
     const auto v = amount_text::read(text, kSpanish);
     ASSERT_TRUE(v);
-    EXPECT_GT(*v, 1e4858L);
+
+    mpfr_t x, p;
+    mpfr_inits2(std::numeric_limits<Amount>::digits, x, p, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_ui(x, 1, MPFR_RNDN);
+    for (int k = 0; k < 59; ++k)
+        mpfr_mul_ui(x, x, 10, MPFR_RNDN);
+    // 4800 = 32 * 6 + 512 * 9: two steps, by the nearest Amounts to 10^192 and 10^4608.
+    for (unsigned power : {192u, 4608u}) {
+        mpfr_set_ld(p, nearestPowerOfTen(power), MPFR_RNDN);
+        mpfr_mul(x, x, p, MPFR_RNDN);
+    }
+    const Amount expected = mpfr_get_ld(x, MPFR_RNDN);
+    mpfr_clears(x, p, static_cast<mpfr_ptr>(nullptr));
+    EXPECT_EQ(digits(*v), digits(expected));
 }
 
 namespace {

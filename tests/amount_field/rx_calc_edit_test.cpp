@@ -413,6 +413,34 @@ TEST_F(AmountField, ARefusedPasteOrDropLeavesNoTrace)
     }
 }
 
+// A number dropped from another program goes in where it is dropped, enters
+// the field, converts the other one and can be undone like a paste.
+TEST_F(AmountField, ADroppedNumberGoesInWhereItIsDropped)
+{
+    pesetas->setFocus(Qt::TabFocusReason);
+    type("1000");
+    QSignalSpy euroChanges(euros, &TRxCalcEdit::OnChange);
+    QMimeData data;
+    data.setText(QStringLiteral("2"));
+    // Onto the first digit's left half, in the peseta field's right-aligned text.
+    const QRect area = pesetas->shownTextArea();
+    const int width = QFontMetrics(pesetas->font()).horizontalAdvance(pesetas->text());
+    const QPoint at(area.right() - width + 1, area.center().y());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pesetas, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pesetas, &dropped);
+    EXPECT_TRUE(dropped.isAccepted());
+    EXPECT_EQ(pesetas->text(), "21.000");
+    EXPECT_EQ(euros->DisplayText(), "126,21");
+    EXPECT_EQ(euroChanges.count(), 1);
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(euros->DisplayText(), "6,01");
+}
+
 TEST_F(AmountField, ALongNumberIsPastedWhole)
 {
     const QString digits = QStringLiteral("1") + QString(999, u'0');
@@ -523,6 +551,14 @@ QAction* entry(QMenu* menu, const QString& text)
     return nullptr;
 }
 
+// Chooses an entry as the user does, with a click: the menu closes first.
+void click(QMenu* menu, const QString& text)
+{
+    QAction* a = entry(menu, text);
+    ASSERT_TRUE(a);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+}
+
 } // namespace
 
 // The menu is in Spanish, and each entry runs the field's own checked path.
@@ -553,6 +589,20 @@ TEST_F(AmountField, ContextMenuEntriesUseTheFieldsOwnPaths)
     withContextMenu(euros, [](QMenu* m) { entry(m, QStringLiteral("&Rehacer"))->trigger(); });
     EXPECT_EQ(euros->text(), "6,01");
     EXPECT_EQ(pesetas->DisplayText(), "1.000");
+
+    // A number pasted from the menu is taken, and undone, each a change of
+    // the field. (Which field drives the other follows the keyboard focus,
+    // which the offscreen platform does not hand back when a menu closes.)
+    QApplication::clipboard()->setText(QStringLiteral("2"));
+    euros->selectAll();
+    QSignalSpy changes(euros, &TRxCalcEdit::OnChange);
+    withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Pegar")); });
+    EXPECT_EQ(euros->text(), "2");
+    EXPECT_EQ(changes.count(), 1);
+    withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Deshacer")); });
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(fakes.beeper.beeps, 1);
 }
 
 // Only a press of the left button keeps the caret where it was clicked;

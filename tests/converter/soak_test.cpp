@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded random mix of what a person does at the keyboard, checking
-// after every event what must always hold. The seed is printed on failure;
-// TROCALIA_SOAK_SEED=N replays it, TROCALIA_SOAK_EVENTS=N sets the length.
+// after every event what must always hold. The seed is fixed and printed;
+// TROCALIA_SOAK_SEED=random draws a new one, TROCALIA_SOAK_SEED=N replays
+// one, TROCALIA_SOAK_EVENTS=N sets the length.
 #include "amount_field/conversion.h"
 #include "amount_field/amount_text.h"
 #include "support/form_fixture.h"
@@ -75,11 +76,16 @@ Amount converted(bool fromPesetas, Amount v)
 
 } // namespace
 
+constexpr unsigned kFixedSeed = 20261215;
+
 TEST_F(Soak, KeyboardSoak)
 {
-    const unsigned seed = qEnvironmentVariableIsSet("TROCALIA_SOAK_SEED")
-                              ? unsigned(qEnvironmentVariableIntValue("TROCALIA_SOAK_SEED"))
-                              : std::random_device{}();
+    // A fixed seed by default, so that every run (CI's included) sees the same
+    // events; TROCALIA_SOAK_SEED=random asks for a new mix.
+    const QByteArray asked = qgetenv("TROCALIA_SOAK_SEED");
+    const unsigned seed = asked == "random" ? std::random_device{}()
+                          : asked.isEmpty() ? kFixedSeed
+                                            : unsigned(asked.toULong());
     const int events = qEnvironmentVariableIsSet("TROCALIA_SOAK_EVENTS")
                            ? qEnvironmentVariableIntValue("TROCALIA_SOAK_EVENTS")
                            : 30000;

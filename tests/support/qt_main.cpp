@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Test entry for everything that needs the application object. Runs on Qt's
-// offscreen platform, so no display is needed.
+// Test entry for everything that needs the application object. The one place
+// that puts the tests on Qt's offscreen platform, so that no display is needed
+// and no desktop session's own platform is picked up; the programs the tests
+// start inherit it.
 #include "app/application.h"
 
 #include <QTemporaryDir>
@@ -9,8 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The placement file of the windows under test goes to a directory of its own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
