@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and formatting amounts.
 #include "amount_field/amount_text.h"
 #include "platform/ascii.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading an amount from text and writing it in the field's formats. Pure rules: no widgets, no locale look-ups.
 #pragma once
 
 #include "amount_field/amount.h"

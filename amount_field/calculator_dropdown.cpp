@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Opening, driving and closing a field's pocket calculator.
 #include "amount_field/calculator_dropdown.h"
 
 #include "amount_field/calculator_popup.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A field's pocket calculator while dropped down: engine, pop-up, keys and outside presses. It never writes the field's text.
 #pragma once
 
 #include "amount_field/calculator_engine.h"

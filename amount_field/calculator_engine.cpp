@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The pocket calculator's arithmetic, a key at a time.
 #include "amount_field/calculator_engine.h"
 #include "platform/ascii.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The pocket calculator's key-by-key arithmetic: keys in, a display out. No widget, no placement.
 #pragma once
 
 #include <QChar>

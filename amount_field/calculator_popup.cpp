@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator's button grid and its pointer grab.
 #include "amount_field/calculator_popup.h"
 
 #include <QGridLayout>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator's pop-up: a grid of buttons that report their keys. It calculates nothing and shows no display.
 #pragma once
 
 #include <QFrame>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The two conversions at PesetasPerEuro.
 #include "amount_field/conversion.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Pesetas to euros and back, as two pure functions. No rounding for display: that is amount_text's.
 #pragma once
 
 #include "amount_field/amount.h"

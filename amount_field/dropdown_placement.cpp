@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Placing a drop-down below (or above) its field, on the screen.
 #include "amount_field/dropdown_placement.h"
 
 QRect dropDownGeometry(const QRect& field, const QSize& popup, const QRect& screen)

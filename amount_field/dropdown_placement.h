@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Where a drop-down goes beside its field on a screen. Geometry only: it shows nothing.
 #pragma once
 
 #include <QRect>

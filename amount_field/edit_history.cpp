@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The bounded undo and redo list of a field.
 #include "amount_field/edit_history.h"
 
 void EditHistory::reset(QString current)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A field's bounded undo history of the texts the user made. It holds texts only; the field decides what is recorded.
 #pragma once
 
 #include <QList>

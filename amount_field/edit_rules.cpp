@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Grouping, the typing check and the leave message.
 #include "amount_field/edit_rules.h"
 #include "platform/ascii.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The editing rules of an amount field: grouping, the typing check, the leave message. No widget, no beep.
 #pragma once
 
 #include "amount_field/amount.h"

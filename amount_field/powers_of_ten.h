@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The tables of powers of ten that reading scales by. Data only.
 #pragma once
 
 #include "amount_field/amount.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The amount field as assistive technology reads it: the text it shows, where each character is.
 #include "amount_field/rx_calc_edit_accessible.h"
 
 #include "amount_field/rx_calc_edit.h"

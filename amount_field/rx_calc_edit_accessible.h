@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told of an amount field. It changes nothing in the field.
 #pragma once
 
 class QAccessibleInterface;

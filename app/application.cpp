@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The application object and its last guard against exceptions.
 #include "app/application.h"
 
 #include "amount_field/rx_calc_edit_accessible.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The application object: title, main window, error box and the last guard of the event loop. No window of its own.
 #pragma once
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the program's own options before the toolkit starts.
 #include "app/command_line.h"
 
 #ifndef TROCALIA_VERSION

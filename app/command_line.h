@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program's own command line: --help, --version and what is left for Qt. It starts nothing.
 #pragma once
 
 #include <QString>

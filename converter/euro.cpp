@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The converter window and its handlers.
 #include "converter/euro.h"
 
 #include "amount_field/conversion.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The converter window: two amount fields kept in step, the link and the placement store. The arithmetic is conversion's.
 #pragma once
 
 #include "amount_field/rx_calc_edit.h"

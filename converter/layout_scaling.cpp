@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Scaling factors and scaled rectangles for the designed layout.
 #include "converter/layout_scaling.h"
 
 #include <cstdint>

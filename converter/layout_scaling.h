@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Scaling the window's designed layout for a screen's density. Arithmetic only: it moves no widget.
 #pragma once
 
 // The window is laid out for 96 dots per inch with a window font whose text is

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The self-sizing, clickable label.
 #include "converter/t_label.h"
 
 #include "platform/fonts.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A label that sizes itself to its text and reports clicks. It opens nothing itself.
 #pragma once
 
 #include <QLabel>

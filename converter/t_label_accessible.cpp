@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Labels and the courtesy link as assistive technology reads them.
 #include "converter/t_label_accessible.h"
 
 #include "converter/t_label.h"

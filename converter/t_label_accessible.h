@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told of a label: text, or a link for the clickable one.
 #pragma once
 
 class QAccessibleInterface;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Turning a fuzzer's bytes into the inputs the rules take.
 #pragma once
 
 #include "platform/locale_separators.h"

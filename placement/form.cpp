@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window base and its destruction event.
 #include "placement/form.h"
 
 #include "platform/services.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The base of the program's windows, which tells its watchers as it is destroyed. It saves nothing itself.
 #pragma once
 
 #include <QEvent>

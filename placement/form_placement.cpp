@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Restoring and saving a window's place through the INI file.
 #include "placement/form_placement.h"
 
 #include "placement/placement_rules.h"

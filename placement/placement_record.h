@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A window's placement as the file holds it. Data only, no widgets.
 #pragma once
 
 // The placement record of a window, free of windows: what the placement file

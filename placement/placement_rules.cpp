@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The placement keys' formats and where a stored place is restored.
 #include "placement/placement_rules.h"
 #include "platform/ascii.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The placement file's formats and the restore rule, free of windows and files.
 #pragma once
 
 #include "placement/placement_record.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A real window's placement: frames, states and screens as Qt reports them.
 #include "placement/window_placement.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the placement store needs of a window and its screens, and the real one on a QWidget.
 #pragma once
 
 #include "placement/placement_record.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// ASCII character tests that do not depend on the locale.
 #pragma once
 
 #include <QChar>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Choosing the X11 platform under Wayland and saying plainly when no display can be opened.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A self-pipe for SIGTERM, SIGHUP and SIGINT.
 #include "platform/end_signals.h"
 
 #include <QSocketNotifier>

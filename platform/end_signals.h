@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The signals that end a session, turned into a normal close. It saves nothing itself.
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program's exception type.
 #include "platform/exception.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program's exception, which carries the message the error box shows. It shows nothing.
 #pragma once
 
 #include <QByteArray>

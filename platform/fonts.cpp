@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Font preparation at start-up and font heights.
 #include "platform/fonts.h"
 
 #include <QWidget>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Preparing the fonts on a second thread while start-up waits on other things, and setting a font's pixel height.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading and safely replacing an INI file.
 #include "platform/ini_file.h"
 
 #include "platform/exception.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// An INI text file, read and written key by key and kept byte for byte otherwise. It knows no window.
 #pragma once
 
 #include <QByteArray>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The locale's separators, with a fallback for separators of more than one character.
 #include "platform/locale_separators.h"
 
 #include <QLocale>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The decimal and thousands separators of the user's locale. The only locale look-up the rules need.
 #pragma once
 
 #include <QChar>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The real error box and beep.
 #include "platform/services.h"
 
 #include "platform/exception.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The seams by which the program reaches outside itself: error box, beep, URL opener. Fakes stand in for them in tests.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The first step of a D-Bus handshake, with a time limit.
 #include "platform/session_bus.h"
 
 #include <QList>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Whether the session bus answers, so that a silent one does not hold up the window.
 #pragma once
 
 #include <QByteArray>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Running xdg-open as a child the program does not wait for.
 #include "platform/url_opener.h"
 
 #include <QProcess>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Opening a web address with the desktop's opener, without waiting for it.
 #pragma once
 
 #include "platform/services.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: what assistive technology is told of the fields, labels and link.
 #include "support/form_fixture.h"
 
 #include <QAccessible>

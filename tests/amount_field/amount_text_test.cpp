@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: reading and formatting amounts, against MPFR where precision matters.
 #include "amount_field/conversion.h"
 #include "amount_field/amount_text.h"
 #include "support/worked_examples.h"

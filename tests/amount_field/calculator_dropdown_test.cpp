@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the calculator as it drops down from a field, session by session.
 #include "amount_field/calculator_popup.h"
 #include "support/form_fixture.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the calculator's arithmetic, key by key.
 #include "amount_field/calculator_engine.h"
 #include "amount_field/dropdown_placement.h"
 #include "platform/exception.h"

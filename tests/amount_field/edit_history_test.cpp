@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the bounded undo history.
 #include "amount_field/edit_history.h"
 
 #include "support/printers.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the amount field driven as a person would, with keys, mouse, menu, paste and drop.
 #include "support/form_fixture.h"
 
 #include "amount_field/amount_text.h"

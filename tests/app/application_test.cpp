@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the application object, the error box and its last guard.
 #include "app/application.h"
 #include "platform/exception.h"
 #include "support/fakes.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the program's own command line.
 #include "app/command_line.h"
 
 #include "support/printers.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the converter window, its conversions and its layout.
 #include "support/form_fixture.h"
 #include "support/worked_examples.h"
 

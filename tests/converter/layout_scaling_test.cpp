@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: scaling the designed layout for a screen.
 #include "converter/layout_scaling.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the courtesy link and the URL opener.
 #include "platform/url_opener.h"
 #include "support/form_fixture.h"
 

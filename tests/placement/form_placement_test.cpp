@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: restoring and saving the window's place.
 #include "placement/form_placement.h"
 #include "support/form_fixture.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the INI file, ordinary and hostile.
 #include "platform/exception.h"
 #include "platform/ini_file.h"
 

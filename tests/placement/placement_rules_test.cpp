@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the placement keys' formats and the restore rule.
 #include "placement/placement_rules.h"
 
 #include "support/printers.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the platform choice and the no-display message.
 #include "platform/display.h"
 
 #include <QByteArray>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the locale's separators.
 #include "platform/locale_separators.h"
 
 #include <QLocale>

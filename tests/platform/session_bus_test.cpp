@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: a session bus that never answers is found out in bounded time and left out.
 #include "platform/session_bus.h"
 
 #include <QFile>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Recording fakes for the error box, the beep and the URL opener.
 #pragma once
 
 #include "platform/services.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A shown, active converter window in a chosen locale, with recording fakes, for the widget tests.
 #pragma once
 
 #include "converter/euro.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How GoogleTest prints Qt values in its failure messages.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The worked examples of the conversion, shared by the rules' tests and the window's.
 #pragma once
 
 // The worked examples of the conversion, on a Spanish system, with 80-bit
