@@ -106,8 +106,8 @@ void AmountEdit::userChanged()
 void AmountEdit::group()
 {
     changing(TextOrigin::Grouping, [this] {
-        const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
-        const auto g = edit_rules::group(text(), caret, m_separators, m_displayFormat.contains(u','));
+        const auto g = edit_rules::group(text(), text_intake::insertionPlace(this).start, m_separators,
+                                         m_displayFormat.contains(u','));
         if (g.text != text())
             setText(g.text);
         if (hasFocus())
@@ -176,9 +176,8 @@ void AmountEdit::refuse()
 
 std::optional<QChar> AmountEdit::typed(QChar c) const
 {
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int length = hasSelectedText() ? int(selectedText().size()) : 0;
-    return edit_rules::typedCharacter(text(), start, length, c,
+    const auto at = text_intake::insertionPlace(this);
+    return edit_rules::typedCharacter(text(), at.start, at.length, c,
                                       {m_separators, m_decimalPlaces, m_minValue, m_maxValue, kMaxTextLength});
 }
 

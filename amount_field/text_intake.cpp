@@ -17,20 +17,14 @@
 
 namespace text_intake {
 
-namespace {
-
-// Where an inserted text goes: in place of the selection, or at the caret.
-struct Place {
-    int start;
-    int length;
-};
-
 Place insertionPlace(const QLineEdit* edit)
 {
     if (edit->hasSelectedText())
-        return {edit->selectionStart(), int(edit->selectedText().size())};
+        return {edit->selectionStart(), edit->selectionLength()};
     return {edit->cursorPosition(), 0};
 }
+
+namespace {
 
 bool insertChecked(IntakeField& field, Place at, const QString& inserted)
 {

@@ -36,6 +36,14 @@ protected:
 
 namespace text_intake {
 
+// Where a text put into the field goes, typed or pasted: in place of the
+// selection, or at the caret.
+struct Place {
+    int start;
+    int length;
+};
+Place insertionPlace(const QLineEdit* edit);
+
 // Puts the clipboard's text (or the X11 selection's) in place of the
 // selection, or at the caret. Returns whether it was taken; an empty
 // clipboard with nothing selected takes nothing and does not beep.
