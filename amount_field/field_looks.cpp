@@ -61,11 +61,8 @@ QToolButton* makeCalculatorButton(QLineEdit* field)
     return button;
 }
 
-void placeCalculatorButton(QLineEdit* field, QWidget* button, int width)
+void placeCalculatorButton(QLineEdit* field, const QStyleOptionFrame& opt, QWidget* button, int width)
 {
-    QStyleOptionFrame opt;
-    opt.initFrom(field);
-    opt.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, field) : 0;
     const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, field);
     button->setGeometry(field->width() - frame - width, frame, width, field->height() - 2 * frame);
     button->setVisible(width > 0);

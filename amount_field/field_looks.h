@@ -54,9 +54,9 @@ private:
 // the picture above. The field connects what a press does.
 QToolButton* makeCalculatorButton(QLineEdit* field);
 
-// Puts the button at the field's right end, inside its frame, `width` wide;
-// hidden when the width is 0.
-void placeCalculatorButton(QLineEdit* field, QWidget* button, int width);
+// Puts the button at the field's right end, inside its frame (`opt` is the
+// field's own frame option), `width` wide; hidden when the width is 0.
+void placeCalculatorButton(QLineEdit* field, const QStyleOptionFrame& opt, QWidget* button, int width);
 
 // Where the field lays out its text: the style's contents rectangle (`opt` is
 // the field's own frame option) less the text margins and the edit box's own

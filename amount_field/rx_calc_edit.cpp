@@ -54,8 +54,11 @@ void TRxCalcEdit::setButtonWidth(int w)
 
 void TRxCalcEdit::placeButton()
 {
-    if (m_button)
-        placeCalculatorButton(this, m_button, m_buttonWidth);
+    if (!m_button)
+        return;
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    placeCalculatorButton(this, opt, m_button, m_buttonWidth);
 }
 
 void TRxCalcEdit::resizeEvent(QResizeEvent* e)
