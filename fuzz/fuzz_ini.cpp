@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The INI document on any file bytes: read back unchanged, a value written is
 // read back, and every other line is kept byte for byte. The stored words then
-// go through the restore rule to the rectangle the window would get, which
-// lies on a screen (or is the designed place) whatever the file says.
+// go through the restore rule to the rectangle the window would get, whose
+// title bar lies on a monitor (or which is the designed place) whatever the
+// file says.
 #include "fuzz_support.h"
 #include "placement/placement_rules.h"
 #include "platform/ini_file.h"
 
 #include <QByteArray>
 #include <QList>
+
+#include <cstdlib>
 
 namespace {
 
@@ -28,7 +31,10 @@ QList<QByteArray> lines(const QByteArray& b)
     return r;
 }
 
-// The window the rule restores, its frame at (x, y) and its screens.
+// The window the rule restores, its frame and its monitors (one of three
+// desks). Whatever the file says, the window gets a place whose title bar
+// the mouse can reach or the primary monitor's corner, and a place taken
+// goes to the toolkit's coordinates and back within a pixel.
 void checkRestore(const platform::IniDocument& doc, std::uint8_t choice)
 {
     using namespace placement_rules;
@@ -39,22 +45,42 @@ void checkRestore(const platform::IniDocument& doc, std::uint8_t choice)
     };
     const StoredPosition stored{sized(QStringLiteral("MinMaxPos")), sized(QStringLiteral("NormPos")),
                                 parseInt(doc.read(section, QStringLiteral("PixelsPerInch")))};
+    const QList<QList<ScaledScreen>> desks = {
+        {{QRect(0, 0, 1024, 768), 1.0}, {QRect(-1280, 0, 1280, 1024), 2.0}},
+        {{QRect(0, 312, 1366, 768), 1.5}, {QRect(1366, 0, 1920, 1080), 1.0}},
+        {{QRect(1280, 0, 1024, 768), 2.0}, {QRect(0, 0, 1280, 1024), 1.25}},
+    };
+    const QList<ScaledScreen>& desk = desks[(choice >> 2) % 3];
+    QList<QRect> screens;
+    for (const ScaledScreen& s : desk)
+        screens << s.area;
+
     placement::PlacementRecord current;
     current.left = choice & 1 ? 0 : 30;
     current.top = 40;
     current.right = current.left + 266;
     current.bottom = 40 + 132;
-    const QList<QRect> screens = {QRect(0, 0, 1024, 768), QRect(-1280, 0, 1280, 1024)};
-    const WindowNow now{current, QRect(current.left, 40, 266, 132), bool(choice & 2), 96, screens};
+    const bool sizeable = choice & 2;
+    const bool frameKnown = !(choice & 32);
+    const int titleBar = choice & 64 ? 20 : 1;
+    const WindowNow now{current, QRect(current.left, 40, 266, 132), sizeable, 96, screens, frameKnown, titleBar};
     const auto r = restoredPosition(stored, now);
+    (void)restoredSizeMeasured(stored, now);
     if (!r)
         return;
     FUZZ_CHECK(r->right > r->left && r->bottom > r->top);
     const QRect placed(QPoint(r->left, r->top), QPoint(r->right - 1, r->bottom - 1));
-    const bool designed = r->left == 0 && r->top == 0;
-    FUZZ_CHECK(designed || placed.intersects(screens[0]) || placed.intersects(screens[1]));
-    if (!(choice & 2)) // the size stays the window's own
+    const bool designed = placed.topLeft() == designedPlace(screens);
+    FUZZ_CHECK(designed || titleBarReachable(placed, titleBar, screens));
+    if (!sizeable && frameKnown) // the size stays the window's own
         FUZZ_CHECK(placed.width() == 266 && placed.height() == 132);
+
+    const int on = screenAt(placed.topLeft(), desk);
+    FUZZ_CHECK(on >= 0);
+    if (desk[on].area.contains(placed.topLeft())) {
+        const QPoint back = toNative(toToolkit(placed.topLeft(), desk), desk[on]);
+        FUZZ_CHECK(std::abs(back.x() - placed.left()) <= 1 && std::abs(back.y() - placed.top()) <= 1);
+    }
 }
 
 } // namespace

@@ -93,8 +93,14 @@ void TFormPlacement::SaveFormPlacement()
     const auto keys = placement_rules::saveKeys(m_version, r, showCmd, m_window->screenPixelsPerInch(),
                                                 m_window->screenSize(), m_destroying);
     const QString section = iniSection();
-    for (const auto& k : keys)
-        ini.write(section, k.name, k.value);
+    const bool guessedSize = m_readNormPos && !m_window->isNormalFrameMeasured();
+    for (const auto& k : keys) {
+        // A normal size nobody measured is not written: what was read stays.
+        if (guessedSize && k.name.startsWith(QLatin1String("NormPos")))
+            ini.write(section, k.name, *m_readNormPos);
+        else
+            ini.write(section, k.name, k.value);
+    }
     ini.save(); // all keys at once, or none
     m_saved = true;
 }
@@ -103,6 +109,7 @@ void TFormPlacement::RestoreFormPlacement()
 {
     using namespace placement_rules;
     m_saved = false;
+    m_readNormPos.reset();
     platform::IniFile ini(iniPath(), iniFileName());
     ini.load();
     const QString section = iniSection();
@@ -126,10 +133,17 @@ void TFormPlacement::RestoreFormPlacement()
             stored.minMaxPos = readSized(QStringLiteral("MinMaxPos"));
             stored.normPos = readSized(QStringLiteral("NormPos"));
             stored.pixelsPerInch = parseInt(ini.read(section, QStringLiteral("PixelsPerInch")));
-            const WindowNow now{r, m_window->frameGeometry(), m_window->isSizeable(),
-                                m_window->screenPixelsPerInch(), m_window->screens()};
+            const WindowNow now{r,
+                                m_window->frameGeometry(),
+                                m_window->isSizeable(),
+                                m_window->screenPixelsPerInch(),
+                                m_window->screens(),
+                                m_window->isFrameKnown(),
+                                m_window->titleBarHeight()};
             if (const auto placed = restoredPosition(stored, now))
                 m_window->setPlacement(*placed);
+            if (!restoredSizeMeasured(stored, now) && !stored.normPos.isEmpty())
+                m_readNormPos = stored.normPos;
         }
 
         bool minimizing = false;

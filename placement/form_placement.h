@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Remembers where its window was: restores the stored placement as the window
 // is shown, saves it when the window may close and, if no save has completed
@@ -64,4 +65,7 @@ private:
     bool m_restored = false;
     bool m_saved = false;
     bool m_destroying = false;
+    // The normal place as read, while the size a restore gave the window is
+    // a guess: written back as it was until the window is seen normal.
+    std::optional<QString> m_readNormPos;
 };

@@ -4,6 +4,8 @@
 #include "platform/ascii.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace placement_rules {
 
@@ -154,8 +156,19 @@ std::int64_t wordWide(QStringView text, int n, std::int64_t fallback)
     return v ? std::int64_t(*v) : fallback;
 }
 
-bool onAScreen(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-               const QList<QRect>& screens)
+} // namespace
+
+QPoint designedPlace(const QList<QRect>& screens)
+{
+    return screens.isEmpty() ? QPoint(0, 0) : screens.first().topLeft();
+}
+
+namespace {
+
+// Whether the rows from `top` down to (not including) `bottom` and the
+// columns from `left` to `right` meet a monitor; done wide, for any stored number.
+bool meetsAScreen(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                  const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return true;
@@ -166,24 +179,86 @@ bool onAScreen(std::int64_t left, std::int64_t top, std::int64_t right, std::int
     });
 }
 
+// The title bar's rows: at least one, at most the frame's height.
+std::int64_t titleBarBottom(std::int64_t top, std::int64_t bottom, int titleBarHeight)
+{
+    return std::min(bottom, top + std::max(titleBarHeight, 1));
+}
+
 } // namespace
 
-std::optional<placement::PlacementRecord> restoredPosition(const StoredPosition& stored, const WindowNow& now)
+bool titleBarReachable(const QRect& frame, int titleBarHeight, const QList<QRect>& screens)
+{
+    const std::int64_t top = frame.y(), bottom = top + frame.height();
+    return meetsAScreen(frame.x(), top, std::int64_t(frame.x()) + frame.width(),
+                        titleBarBottom(top, bottom, titleBarHeight), screens);
+}
+
+namespace {
+
+// The size the window keeps when it is not sizeable, and whether it was
+// measured: its outer frame once the window manager has drawn it, else the
+// size stored with the place, else its own area (which lacks the frame).
+struct KeptSize {
+    std::int64_t width, height;
+    bool measured;
+};
+
+KeptSize keptSize(const StoredPosition& stored, const WindowNow& now)
+{
+    if (!now.frameKnown && !word(stored.normPos, 4).isEmpty()) {
+        const auto left = parseInt(word(stored.normPos, 1)), top = parseInt(word(stored.normPos, 2));
+        const auto right = parseInt(word(stored.normPos, 3)), bottom = parseInt(word(stored.normPos, 4));
+        if (left && top && right && bottom) {
+            const std::int64_t width = std::int64_t(*right) - *left, height = std::int64_t(*bottom) - *top;
+            if (width > 0 && height > 0 && width <= kCoordinateLimit && height <= kCoordinateLimit)
+                return {width, height, true};
+        }
+    }
+    return {now.frame.width(), now.frame.height(), now.frameKnown};
+}
+
+bool placeStored(const StoredPosition& stored, const WindowNow& now)
 {
     const bool found = !stored.minMaxPos.isEmpty() || !stored.normPos.isEmpty();
-    if (!found || stored.pixelsPerInch.value_or(now.pixelsPerInch) != now.pixelsPerInch)
-        return std::nullopt;
+    return found && stored.pixelsPerInch.value_or(now.pixelsPerInch) == now.pixelsPerInch;
+}
+
+struct Restore {
+    std::optional<placement::PlacementRecord> applied;
+    bool sizeMeasured; // the normal rectangle's size: stored or drawn, not guessed
+};
+
+Restore restore(const StoredPosition& stored, const WindowNow& now)
+{
+    const std::int64_t x = now.frame.x(), y = now.frame.y();
+    const std::int64_t w = now.frame.width(), h = now.frame.height();
+    const QPoint home = designedPlace(now.screens);
+    const auto atHome = [&](placement::PlacementRecord r) -> Restore {
+        // A place on a monitor that is gone, or one where the title bar is
+        // out of the mouse's reach, would lose the window: it opens where it
+        // was designed to instead.
+        if (x == home.x() && y == home.y())
+            return {std::nullopt, now.frameKnown};
+        r.left = home.x();
+        r.top = home.y();
+        r.right = int(std::min<std::int64_t>(home.x() + w, INT32_MAX));
+        r.bottom = int(std::min<std::int64_t>(home.y() + h, INT32_MAX));
+        return {r, now.frameKnown};
+    };
 
     placement::PlacementRecord r = now.current;
+    if (!placeStored(stored, now))
+        return atHome(r);
+
     if (!stored.minMaxPos.isEmpty()) {
         r.minX = wordInt(stored.minMaxPos, 1, 0);
         r.minY = wordInt(stored.minMaxPos, 2, 0);
         r.maxX = wordInt(stored.minMaxPos, 3, 0);
         r.maxY = wordInt(stored.minMaxPos, 4, 0);
     }
-    const std::int64_t x = now.frame.x(), y = now.frame.y();
-    const std::int64_t w = now.frame.width(), h = now.frame.height();
     std::int64_t left = r.left, top = r.top, right = r.right, bottom = r.bottom;
+    bool measured = now.frameKnown || !word(stored.normPos, 4).isEmpty();
     if (!stored.normPos.isEmpty()) {
         left = wordWide(stored.normPos, 1, x);
         top = wordWide(stored.normPos, 2, y);
@@ -192,27 +267,75 @@ std::optional<placement::PlacementRecord> restoredPosition(const StoredPosition&
     }
     if (!now.sizeable) {
         // The position comes back, the size stays the window's own.
-        right = left + w;
-        bottom = top + h;
+        const KeptSize size = keptSize(stored, now);
+        right = left + size.width;
+        bottom = top + size.height;
+        measured = size.measured;
     }
     if (right <= left)
-        return std::nullopt;
+        return {std::nullopt, now.frameKnown};
 
     const auto inRange = [](std::int64_t v) { return v >= -kCoordinateLimit && v <= kCoordinateLimit; };
     const bool possible = bottom > top && inRange(left) && inRange(top) && inRange(right) && inRange(bottom)
                           && right - left <= kCoordinateLimit && bottom - top <= kCoordinateLimit;
-    if (!possible || !onAScreen(left, top, right, bottom, now.screens)) {
-        // A place on a screen that is gone would hide the window: it opens
-        // where it was designed to instead.
-        left = top = 0;
-        right = w;
-        bottom = h;
-    }
+    if (!possible
+        || !meetsAScreen(left, top, right, titleBarBottom(top, bottom, now.titleBarHeight), now.screens))
+        return atHome(r);
     r.left = std::int32_t(left);
     r.top = std::int32_t(top);
     r.right = std::int32_t(right);
     r.bottom = std::int32_t(bottom);
-    return r;
+    return {r, measured};
+}
+
+} // namespace
+
+std::optional<placement::PlacementRecord> restoredPosition(const StoredPosition& stored, const WindowNow& now)
+{
+    return restore(stored, now).applied;
+}
+
+bool restoredSizeMeasured(const StoredPosition& stored, const WindowNow& now)
+{
+    return restore(stored, now).sizeMeasured;
+}
+
+int screenAt(QPoint native, const QList<ScaledScreen>& screens)
+{
+    int nearest = -1;
+    std::int64_t best = 0;
+    for (int i = 0; i < screens.size(); ++i) {
+        const QRect& a = screens[i].area;
+        const auto gap = [](std::int64_t v, std::int64_t lo, std::int64_t end) {
+            return v < lo ? lo - v : v >= end ? v - end + 1 : 0;
+        };
+        const std::int64_t dx = gap(native.x(), a.x(), std::int64_t(a.x()) + a.width());
+        const std::int64_t dy = gap(native.y(), a.y(), std::int64_t(a.y()) + a.height());
+        const std::int64_t d = dx * dx + dy * dy;
+        if (nearest < 0 || d < best) {
+            nearest = i;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+QPoint toToolkit(QPoint native, const QList<ScaledScreen>& screens)
+{
+    const int i = screenAt(native, screens);
+    if (i < 0)
+        return native;
+    const ScaledScreen& s = screens[i];
+    const QPoint o = s.area.topLeft();
+    const double scale = s.scale > 0 ? s.scale : 1.0;
+    return o + QPoint(int(std::lround((native.x() - o.x()) / scale)), int(std::lround((native.y() - o.y()) / scale)));
+}
+
+QPoint toNative(QPoint toolkit, const ScaledScreen& screen)
+{
+    const QPoint o = screen.area.topLeft();
+    const double scale = screen.scale > 0 ? screen.scale : 1.0;
+    return o + QPoint(int(std::lround((toolkit.x() - o.x()) * scale)), int(std::lround((toolkit.y() - o.y()) * scale)));
 }
 
 } // namespace placement_rules

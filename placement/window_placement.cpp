@@ -2,6 +2,9 @@
 // A real window's placement: frames, states and screens as Qt reports them.
 #include "placement/window_placement.h"
 
+#include "placement/placement_rules.h"
+#include "platform/window_system.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
@@ -10,10 +13,54 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
 namespace placement {
+
+namespace {
+
+// A title bar's height when the window manager has not said it yet.
+constexpr int kNominalTitleBarHeight = 20;
+
+struct Desktop {
+    QList<platform::Monitor> monitors;
+    QList<placement_rules::ScaledScreen> scaled;
+};
+
+Desktop desktop()
+{
+    Desktop d{platform::monitors(), {}};
+    for (const platform::Monitor& m : d.monitors)
+        d.scaled.append({m.area, m.scale});
+    return d;
+}
+
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == name)
+            return s;
+    return nullptr;
+}
+
+QSize scaled(QSize size, double scale)
+{
+    return {int(std::lround(size.width() * scale)), int(std::lround(size.height() * scale))};
+}
+
+// Qt's coordinates on `screen` (the one Qt has the window on) in the window system's.
+QRect toNative(const QRect& r, const QScreen* screen)
+{
+    if (!screen)
+        return r;
+    const double scale = screen->devicePixelRatio();
+    const placement_rules::ScaledScreen s{QRect(screen->geometry().topLeft(), QSize(1, 1)), scale};
+    return QRect(placement_rules::toNative(r.topLeft(), s), scaled(r.size(), scale));
+}
+
+} // namespace
 
 WidgetPlacementWindow::WidgetPlacementWindow(QWidget* window)
     : m_window(window),
@@ -31,11 +78,34 @@ WidgetPlacementWindow::~WidgetPlacementWindow()
         native->removeEventFilter(this);
 }
 
-// While a window is being shown Qt may not know its frame yet; pos() is the
-// frame's position all the same, so it is taken from there.
+// The window system's frame once the window is on the screen. Before that
+// Qt may not know the frame yet; pos() is the frame's position all the same,
+// so it is taken from there.
 QRect WidgetPlacementWindow::frameGeometry() const
 {
-    return QRect(m_window->pos(), m_window->frameGeometry().size());
+    if (const auto f = platform::nativeFrame(m_window->windowHandle())) {
+        if (f->top > 0)
+            m_titleBarHeight = f->top;
+        return f->outer;
+    }
+    return toNative(QRect(m_window->pos(), m_window->frameGeometry().size()), m_window->screen());
+}
+
+bool WidgetPlacementWindow::isFrameKnown() const
+{
+    return platform::nativeFrame(m_window->windowHandle()).has_value() || isVisible();
+}
+
+int WidgetPlacementWindow::titleBarHeight() const
+{
+    if (const auto f = platform::nativeFrame(m_window->windowHandle()); f && f->top > 0)
+        m_titleBarHeight = f->top;
+    return m_titleBarHeight > 0 ? m_titleBarHeight : kNominalTitleBarHeight;
+}
+
+bool WidgetPlacementWindow::isNormalFrameMeasured() const
+{
+    return isNormalOnScreen() || m_normalFrame.has_value();
 }
 
 bool WidgetPlacementWindow::isNormalOnScreen() const
@@ -47,9 +117,7 @@ bool WidgetPlacementWindow::isNormalOnScreen() const
 
 void WidgetPlacementWindow::noteNormalFrame()
 {
-    const QRect f = m_window->frameGeometry(), g = m_window->geometry();
-    m_normalFrameMargins = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                                    f.bottom() - g.bottom());
+    m_normalFrame = frameGeometry();
     m_appliedNormalFrame.reset();
 }
 
@@ -93,8 +161,10 @@ PlacementRecord WidgetPlacementWindow::placement() const
     if (s & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
         if (m_appliedNormalFrame)
             outer = *m_appliedNormalFrame;
+        else if (m_normalFrame)
+            outer = *m_normalFrame;
         else
-            outer = m_window->normalGeometry().marginsAdded(m_normalFrameMargins.value_or(QMargins()));
+            outer = toNative(m_window->normalGeometry(), m_window->screen());
     }
     // Edges one past the last pixel, which for a rectangle at the end of the
     // coordinate range would not fit: kept inside it.
@@ -112,19 +182,33 @@ void WidgetPlacementWindow::setPlacement(const PlacementRecord& r)
     m_maxPosition = {r.maxX, r.maxY};
     const QSize frameSize(int(std::clamp<std::int64_t>(std::int64_t(r.right) - r.left, 0, INT_MAX)),
                           int(std::clamp<std::int64_t>(std::int64_t(r.bottom) - r.top, 0, INT_MAX)));
-    if (isSizeable()) {
-        const QSize extra = m_window->frameGeometry().size() - m_window->size();
-        m_window->resize(frameSize - extra);
-    }
     if (!isNormalOnScreen())
         m_appliedNormalFrame = QRect(QPoint(r.left, r.top), frameSize);
+
+    // Into Qt's coordinates on the monitor that holds the place; a window not
+    // yet on the screen is put on that monitor first, so that Qt converts
+    // back on the same one.
+    const Desktop d = desktop();
+    const QPoint nativePos(r.left, r.top);
+    const int on = placement_rules::screenAt(nativePos, d.scaled);
+    QWindow* native = m_window->windowHandle();
+    double scale = m_window->screen() ? m_window->screen()->devicePixelRatio() : 1.0;
+    if (on >= 0) {
+        scale = d.scaled[on].scale;
+        QScreen* target = screenNamed(d.monitors[on].name);
+        if (target && native && !isVisible() && native->screen() != target)
+            native->setScreen(target);
+    }
+    if (isSizeable()) {
+        const QSize extra = m_window->frameGeometry().size() - m_window->size();
+        m_window->resize(scaled(frameSize, 1.0 / scale) - extra);
+    }
     // The stored position is the frame's. Where the frame is not known yet
     // (X11 before the window is mapped) Qt would put the client area there:
     // the native window is told instead that the position includes the
     // frame, which lets the window manager place the frame.
-    const QPoint framePos(r.left, r.top);
+    const QPoint framePos = placement_rules::toToolkit(nativePos, d.scaled);
     const QPoint clientOffset = m_window->geometry().topLeft() - m_window->frameGeometry().topLeft();
-    QWindow* native = m_window->windowHandle();
     if (clientOffset.isNull() && native && !isVisible()) {
         m_window->move(framePos);
         native->setFramePosition(framePos);
@@ -225,15 +309,15 @@ void WidgetPlacementWindow::repaintNow()
 
 QSize WidgetPlacementWindow::screenSize() const
 {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().size() : QSize();
+    const auto all = platform::monitors();
+    return all.isEmpty() ? QSize() : all.first().area.size();
 }
 
 QList<QRect> WidgetPlacementWindow::screens() const
 {
     QList<QRect> r;
-    for (const QScreen* s : QGuiApplication::screens())
-        r << s->geometry();
+    for (const platform::Monitor& m : platform::monitors())
+        r << m.area;
     return r;
 }
 

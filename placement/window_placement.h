@@ -5,7 +5,6 @@
 #include "placement/placement_record.h"
 
 #include <QList>
-#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -31,8 +30,17 @@ public:
     virtual bool isApplicationMinimized() const = 0;
     // Whether the user can resize the window by its border.
     virtual bool isSizeable() const = 0;
-    // The outer frame's current position and size.
+    // The outer frame's current position and size, in the window system's
+    // pixels (one plane for the whole desktop).
     virtual QRect frameGeometry() const = 0;
+    // Whether frameGeometry() is the frame the window manager drew; before the
+    // window is first on the screen it is the window's own area.
+    virtual bool isFrameKnown() const { return true; }
+    // How far down from the frame's top its title bar reaches.
+    virtual int titleBarHeight() const { return 1; }
+    // Whether the normal rectangle placement() reports was seen or applied
+    // with a known size, not guessed from a window that was never normal.
+    virtual bool isNormalFrameMeasured() const { return true; }
     // Sets the state as the window's own state setting does, with its effects.
     virtual void setState(WindowState s) = 0;
     // Marks the window normal without showing, moving or resizing it.
@@ -41,10 +49,11 @@ public:
     virtual void postMinimizeApplication() = 0;
     virtual void repaintNow() = 0;
 
+    // The primary monitor's size.
     virtual QSize screenSize() const = 0;
     virtual int screenPixelsPerInch() const = 0;
     virtual QSize borderMetrics() const = 0;
-    // The whole area of every screen, panels included.
+    // The whole area of every monitor, panels included, the primary first.
     virtual QList<QRect> screens() const = 0;
 };
 
@@ -52,10 +61,15 @@ public:
 // once, when this is created. X11 keeps no minimised or maximised position,
 // so those are kept here as last set.
 //
-// The normal rectangle of a maximised or minimised window is its normal
-// client rectangle with the frame it had while it was normal: a window
-// manager may draw a maximised window with another frame (no borders, say),
-// and that frame says nothing of where the normal one goes. A window that
+// Positions are the window system's pixels. Qt's own coordinates are scaled
+// per monitor around each monitor's origin, so the same place reads
+// differently depending on which monitor Qt has the window on; they are
+// converted at the edge, on the monitor that holds the point.
+//
+// The normal rectangle of a maximised or minimised window is the frame it had
+// when it was last normal on the screen: a window manager may draw a
+// maximised window with another frame (no borders, say), and that frame says
+// nothing of where the normal one goes. A window that
 // was never normal on the screen since a placement was applied has the
 // applied rectangle as its normal one.
 class WidgetPlacementWindow final : public QObject, public PlacementWindow {
@@ -71,6 +85,9 @@ public:
     bool isApplicationMinimized() const override;
     bool isSizeable() const override;
     QRect frameGeometry() const override;
+    bool isFrameKnown() const override;
+    int titleBarHeight() const override;
+    bool isNormalFrameMeasured() const override;
     void setState(WindowState s) override;
     void setStateQuietly(WindowState s) override;
     void postMinimizeApplication() override;
@@ -91,9 +108,10 @@ private:
 
     QWidget* m_window;
     int m_pixelsPerInch;
-    // The frame of the window while normal, around its client area:
-    // left, top, right, bottom widths. Unknown until seen.
-    std::optional<QMargins> m_normalFrameMargins;
+    // The outer frame last seen while the window was normal on the screen.
+    std::optional<QRect> m_normalFrame;
+    // The frame's height above the window, once the window manager told it.
+    mutable int m_titleBarHeight = 0;
     // The normal frame applied last, while it has not been seen on the screen.
     std::optional<QRect> m_appliedNormalFrame;
     std::function<void()> m_pendingMinimize;

@@ -22,6 +22,8 @@ struct FakeWindow : placement::PlacementWindow {
     QSize screen{1024, 768};
     int ppi = 96;
     QList<QRect> screenAreas;
+    bool frameKnown = true;
+    bool normalMeasured = true;
 
     FakeWindow() { screenAreas.append(QRect(0, 0, 1024, 768)); }
 
@@ -48,6 +50,8 @@ struct FakeWindow : placement::PlacementWindow {
     {
         return QRect(record.left, record.top, record.right - record.left, record.bottom - record.top);
     }
+    bool isFrameKnown() const override { return frameKnown; }
+    bool isNormalFrameMeasured() const override { return normalMeasured; }
     void setState(WindowState s) override { states << s; }
     void setStateQuietly(WindowState s) override { quietStates << s; }
     void postMinimizeApplication() override { ++minimizePosts; }
@@ -134,7 +138,7 @@ TEST_F(Store, RestoreTable)
          "30,40,296,172", WindowState::Normal},
         {"MinMaxPos alone is position data", "[TForm1]\nMinMaxPos=1,2,3,4\n", "0,0,266,132",
          WindowState::Normal},
-        {"wholly off every screen: designed place", "[TForm1]\nNormPos=5000,5000,0,0\n", "0,0,266,132",
+        {"wholly off every screen: already at the designed place", "[TForm1]\nNormPos=5000,5000,0,0\n", "",
          WindowState::Normal},
         {"partly off the screen stays", "[TForm1]\nNormPos=1000,700,0,0\n", "1000,700,1266,832",
          WindowState::Normal},
@@ -187,6 +191,38 @@ TEST_F(Store, MinimisedStateMinimisesTheProgramAfterShowing)
     store->RestoreFormPlacement();
     EXPECT_EQ(window->states, QList<WindowState>{WindowState::Minimized});
     EXPECT_EQ(window->minimizePosts, 0);
+}
+
+// A window started maximised is never normal on the screen: the size of its
+// normal frame is known only if it was stored. Without one, what was read is
+// written back rather than the size of a window without its frame.
+TEST_F(Store, NormalSizeNobodyMeasuredIsNotWritten)
+{
+    struct Case {
+        const char* what;
+        QByteArray normPos;
+        bool seenNormalLater;
+        const char* saved;
+    } cases[] = {
+        {"no size stored", "100,200", false, "100,200"},
+        {"no size stored, an odd spelling kept", "100, 200", false, "100, 200"},
+        {"no size stored, then seen normal", "100,200", true, "100,200,364,311"},
+        {"a size stored", "100,200,366,332", false, "100,200,366,332"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("[TForm1]\nShowCmd=3\nNormPos=" + c.normPos + "\n");
+        *window = FakeWindow();
+        window->record = {0, 1, -1, -1, -1, -1, 0, 0, 264, 111}; // its own area, without a frame
+        window->frameKnown = false;
+        window->normalMeasured = false;
+        store->RestoreFormPlacement();
+        window->normalMeasured = c.seenNormalLater;
+        store->SaveFormPlacement();
+        const QByteArray bytes = fileBytes();
+        EXPECT_TRUE(bytes.contains("\nNormPos(1024x768)=" + QByteArray(c.saved) + "\n")) << bytes.constData();
+        EXPECT_TRUE(bytes.contains("\nNormPos=" + QByteArray(c.saved) + "\n")) << bytes.constData();
+    }
 }
 
 TEST_F(Store, FirstSaveWritesTheKeysInOrder)

@@ -131,11 +131,13 @@ TEST(PlacementRules, StateForShowCmd)
 
 TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
 {
-    // The window: 266 by 132 at the designed place, on one 1024x768 screen
-    // beside a second one at its right.
+    // The window: 266 by 132 at 10,20, on one 1024x768 screen beside a
+    // second one at its right.
     placement::PlacementRecord current;
-    current.right = 266;
-    current.bottom = 132;
+    current.left = 10;
+    current.top = 20;
+    current.right = 276;
+    current.bottom = 152;
     const QList<QRect> screens = {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)};
     struct Case {
         const char* what;
@@ -152,7 +154,8 @@ TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
         {"the largest numbers", false, "2147483647,2147483647,0,0", "0,0,266,132"},
         {"below the screen, near the top of the range", false, "100,2147483600,0,0", "0,0,266,132"},
         {"beyond what a window system shows", false, "40000,100,0,0", "0,0,266,132"},
-        {"just inside a screen's last pixel", false, "-265,-131,0,0", "-265,-131,1,1"},
+        {"the title bar's row on the screen's last one", false, "-265,767,0,0", "-265,767,1,899"},
+        {"a corner on the screen, the title bar above it", false, "-265,-131,0,0", "0,0,266,132"},
         {"just outside it", false, "-266,-132,0,0", "0,0,266,132"},
         {"hexadecimal wrapping to negative", false, "$FFFFFF00,10,0,0", "-256,10,10,142"},
         {"sizeable: the size comes back too", true, "100,200,500,400", "100,200,500,400"},
@@ -160,11 +163,11 @@ TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
         {"sizeable: right before its left", true, "100,200,50,400", ""},
         {"sizeable: wider than any screen", true, "-2147483648,0,2147483647,100", "0,0,266,132"},
         {"sizeable: bottom above top", true, "100,400,500,200", "0,0,266,132"},
-        {"sizeable: missing words are the current edges", true, "100,50", "100,50,266,132"},
+        {"sizeable: missing words are the current edges", true, "100,50", "100,50,276,152"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const WindowNow now{current, QRect(0, 0, 266, 132), c.sizeable, 96, screens};
+        const WindowNow now{current, QRect(10, 20, 266, 132), c.sizeable, 96, screens};
         const auto r = restoredPosition({{}, QString::fromLatin1(c.normPos), std::nullopt}, now);
         if (!*c.applied) {
             EXPECT_FALSE(r.has_value());
@@ -173,6 +176,185 @@ TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
                   QString::fromLatin1(c.applied));
+    }
+}
+
+// Desks with several monitors, in the window system's pixels, the primary first.
+namespace {
+const QList<QRect> kSideBySide = {QRect(0, 0, 1024, 768), QRect(1024, 0, 800, 600)};
+// A laptop panel aligned to the bottom of a taller monitor at its right.
+const QList<QRect> kLaptopBelow = {QRect(0, 312, 1366, 768), QRect(1366, 0, 1920, 1080)};
+// The primary monitor right of the other one.
+const QList<QRect> kPrimaryRight = {QRect(1280, 0, 1024, 768), QRect(0, 0, 1280, 1024)};
+} // namespace
+
+TEST(PlacementRules, DesignedPlaceIsThePrimaryMonitorsCorner)
+{
+    EXPECT_EQ(designedPlace({}), QPoint(0, 0));
+    EXPECT_EQ(designedPlace({QRect(0, 0, 1024, 768)}), QPoint(0, 0));
+    EXPECT_EQ(designedPlace(kSideBySide), QPoint(0, 0));
+    EXPECT_EQ(designedPlace(kLaptopBelow), QPoint(0, 312));
+    EXPECT_EQ(designedPlace(kPrimaryRight), QPoint(1280, 0));
+}
+
+TEST(PlacementRules, TitleBarReachable)
+{
+    struct Case {
+        const char* what;
+        QRect frame;
+        int titleBar;
+        QList<QRect> screens;
+        bool reachable;
+    } cases[] = {
+        {"on the primary monitor", QRect(100, 100, 266, 132), 20, kSideBySide, true},
+        {"on the second monitor", QRect(1200, 200, 266, 132), 20, kSideBySide, true},
+        {"across both", QRect(900, 10, 266, 132), 20, kSideBySide, true},
+        {"title bar above the top, body on it", QRect(40, -30, 266, 132), 20, kSideBySide, false},
+        {"title bar's last row on the top row", QRect(40, -19, 266, 132), 20, kSideBySide, true},
+        {"one row higher", QRect(40, -20, 266, 132), 20, kSideBySide, false},
+        {"under the shorter monitor, reaching the taller", QRect(900, 650, 266, 132), 20, kSideBySide, true},
+        {"under the shorter monitor only", QRect(1500, 650, 266, 132), 20, kSideBySide, false},
+        {"title bar in the dead space above the laptop", QRect(0, 200, 266, 132), 20, kLaptopBelow, false},
+        {"title bar reaching the laptop's top row", QRect(0, 293, 266, 132), 20, kLaptopBelow, true},
+        {"right edge at the monitor's left", QRect(1100, 100, 266, 132), 20, kLaptopBelow, false},
+        {"one column onto the monitor", QRect(1101, 100, 266, 132), 20, kLaptopBelow, true},
+        {"left of every monitor by one", QRect(-266, 400, 266, 132), 20, kLaptopBelow, false},
+        {"no height given: the top row", QRect(40, -1, 266, 132), 0, kSideBySide, false},
+        {"no height given: the top row on it", QRect(40, 0, 266, 132), 0, kSideBySide, true},
+        {"a title bar taller than the frame stops at its bottom", QRect(40, -132, 266, 132), 500, kSideBySide,
+         false},
+        {"no monitors known", QRect(-5000, -5000, 266, 132), 20, {}, true},
+        {"at the end of the coordinate range", QRect(INT_MAX - 10, INT_MAX - 10, 266, 132), 20, kSideBySide,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(titleBarReachable(c.frame, c.titleBar, c.screens), c.reachable);
+    }
+}
+
+TEST(PlacementRules, RestoredPositionOnSeveralMonitors)
+{
+    placement::PlacementRecord current;
+    current.right = 266;
+    current.bottom = 132;
+    struct Case {
+        const char* what;
+        QList<QRect> screens;
+        const char* normPos; // nothing stored when null
+        int titleBar;
+        const char* applied;
+    } cases[] = {
+        {"first start on one monitor: already at its corner", {QRect(0, 0, 1024, 768)}, nullptr, 20, ""},
+        {"first start: the primary monitor's corner", kLaptopBelow, nullptr, 20, "0,312,266,444"},
+        {"first start, the primary right of the other", kPrimaryRight, nullptr, 20, "1280,0,1546,132"},
+        {"on the second monitor", kLaptopBelow, "2000,400,0,0", 20, "2000,400,2266,532"},
+        {"in the dead space above the laptop", kLaptopBelow, "100,100,0,0", 20, "0,312,266,444"},
+        {"a monitor that is gone, the window at the corner", kSideBySide, "3000,100,0,0", 20, ""},
+        {"a monitor that is gone", kLaptopBelow, "3500,100,0,0", 20, "0,312,266,444"},
+        {"the title bar above every monitor", kLaptopBelow, "40,282,0,0", 20, "0,312,266,444"},
+        {"its last row on the laptop's top row", kLaptopBelow, "40,293,0,0", 20, "40,293,306,425"},
+        {"the same place with a taller title bar", kLaptopBelow, "40,282,0,0", 40, "40,282,306,414"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowNow now{current, QRect(0, 0, 266, 132), false, 96, c.screens, true, c.titleBar};
+        const StoredPosition stored{{}, c.normPos ? QString::fromLatin1(c.normPos) : QString(), std::nullopt};
+        const auto r = restoredPosition(stored, now);
+        if (!*c.applied) {
+            EXPECT_FALSE(r.has_value());
+            continue;
+        }
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
+                  QString::fromLatin1(c.applied));
+    }
+}
+
+// Before the window manager has drawn the frame the window knows only its
+// own area, which lacks the frame: the size stored with the place is the
+// better one, and a size from neither is a guess.
+TEST(PlacementRules, SizeOfAWindowNotYetOnTheScreen)
+{
+    placement::PlacementRecord current;
+    current.right = 264;
+    current.bottom = 111;
+    struct Case {
+        const char* what;
+        bool frameKnown;
+        bool sizeable;
+        const char* normPos;
+        const char* applied;
+        bool measured;
+    } cases[] = {
+        {"frame drawn: its own size", true, false, "100,400,999,999", "100,400,366,532", true},
+        {"not drawn: the stored size", false, false, "100,400,366,532", "100,400,366,532", true},
+        {"not drawn, no size stored: a guess", false, false, "100,400", "100,400,364,511", false},
+        {"not drawn, a size no window has", false, false, "100,400,40000,500", "100,400,364,511", false},
+        {"not drawn, right before left", false, false, "100,400,50,500", "100,400,364,511", false},
+        {"not drawn, bottom at top", false, false, "100,400,366,400", "100,400,364,511", false},
+        {"not drawn, a word not a number", false, false, "100,400,x,532", "100,400,364,511", false},
+        {"sizeable, size stored", false, true, "100,400,500,600", "100,400,500,600", true},
+        {"sizeable, edges missing: the current ones, here above the top", false, true, "100,400", "0,312,264,423",
+         false},
+        {"no place stored, not drawn", false, false, nullptr, "0,312,264,423", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect frame = c.frameKnown ? QRect(0, 0, 266, 132) : QRect(0, 0, 264, 111);
+        const WindowNow now{current, frame, c.sizeable, 96, kLaptopBelow, c.frameKnown, 20};
+        const StoredPosition stored{{}, c.normPos ? QString::fromLatin1(c.normPos) : QString(), std::nullopt};
+        const auto r = restoredPosition(stored, now);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
+                  QString::fromLatin1(c.applied));
+        EXPECT_EQ(restoredSizeMeasured(stored, now), c.measured);
+    }
+}
+
+TEST(PlacementRules, ToolkitCoordinatesPerMonitor)
+{
+    // Two monitors side by side, the second at twice the toolkit's scale.
+    const QList<ScaledScreen> twice = {{QRect(0, 0, 1024, 768), 1.0}, {QRect(1024, 0, 800, 600), 2.0}};
+    const QList<ScaledScreen> half = {{QRect(0, 0, 1024, 768), 1.5}, {QRect(1024, 0, 800, 600), 1.5}};
+    struct Case {
+        const char* what;
+        const QList<ScaledScreen>& screens;
+        QPoint native;
+        int screen;
+        QPoint toolkit;
+    } cases[] = {
+        {"on the first, unscaled", twice, QPoint(100, 200), 0, QPoint(100, 200)},
+        {"on the second, around its origin", twice, QPoint(1200, 200), 1, QPoint(1112, 100)},
+        {"its origin", twice, QPoint(1024, 0), 1, QPoint(1024, 0)},
+        {"the first's last column", twice, QPoint(1023, 0), 0, QPoint(1023, 0)},
+        {"under the second: the nearest is the first", twice, QPoint(1030, 700), 0, QPoint(1030, 700)},
+        {"right of everything: the second", twice, QPoint(2000, 100), 1, QPoint(1512, 50)},
+        {"above everything, left of the first", twice, QPoint(-100, -50), 0, QPoint(-100, -50)},
+        {"at 1.5 on the second", half, QPoint(1200, 300), 1, QPoint(1141, 200)},
+        {"at 1.5 on the first", half, QPoint(300, 150), 0, QPoint(200, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(screenAt(c.native, c.screens), c.screen);
+        EXPECT_EQ(toToolkit(c.native, c.screens), c.toolkit);
+        EXPECT_EQ(toNative(c.toolkit, c.screens[c.screen]), c.native);
+    }
+    EXPECT_EQ(screenAt(QPoint(5, 5), {}), -1);
+    EXPECT_EQ(toToolkit(QPoint(5, 5), {}), QPoint(5, 5));
+
+    // Every place on a monitor comes back where it was when unscaled. Scaled,
+    // a toolkit pixel is more than one: a place between two comes back at the
+    // nearest, one off at most.
+    for (const double scale : {1.0, 2.0, 1.5}) {
+        const QList<ScaledScreen> screens = {{QRect(0, 0, 1024, 768), 1.0}, {QRect(1024, 0, 800, 600), scale}};
+        int worst = 0;
+        for (int x = 1024; x < 1824; x += 7)
+            for (int y = 0; y < 600; y += 11) {
+                const QPoint back = toNative(toToolkit(QPoint(x, y), screens), screens[1]);
+                worst = std::max({worst, std::abs(back.x() - x), std::abs(back.y() - y)});
+            }
+        EXPECT_EQ(worst, scale == 1.0 ? 0 : 1) << scale;
     }
 }
 
