@@ -219,6 +219,20 @@ int openNoWait(const QByteArray& path, int flags)
     return fd;
 }
 
+bool readAll(int fd, QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 bool writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
@@ -250,8 +264,12 @@ void IniFile::load()
     m_doc = IniDocument();
     m_refused = false;
     const Fd f(openNoWait(QFile::encodeName(m_path), O_RDONLY));
-    if (f.fd < 0)
+    if (f.fd < 0) {
+        // A file that is there but cannot be read is not replaced by one
+        // holding only what this program writes: what else it holds would be lost.
+        m_refused = errno != ENOENT && errno != ENOTDIR;
         return;
+    }
     struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxBytes) {
         m_refused = true;
@@ -323,12 +341,25 @@ void IniFile::save()
         if (!exists)
             fail();
         tmp.remove();
-        const Fd f(openNoWait(targetName, O_WRONLY));
+        const Fd f(openNoWait(targetName, O_RDWR));
         struct stat st {};
-        if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)
-            || (bytes.size() > st.st_size && ::posix_fallocate(f.fd, 0, off_t(bytes.size())) != 0)
-            || !writeAll(f.fd, bytes) || ::ftruncate(f.fd, off_t(bytes.size())) != 0 || ::fsync(f.fd) != 0)
+        if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxBytes)
             fail();
+        // What the file holds now is kept aside: a write that fails half way
+        // puts it back, so that the file is the old one or the new one whole.
+        QByteArray before(qsizetype(st.st_size), Qt::Uninitialized);
+        if (!readAll(f.fd, before))
+            fail();
+        if (bytes.size() > before.size() && ::posix_fallocate(f.fd, 0, off_t(bytes.size())) != 0) {
+            (void)::ftruncate(f.fd, off_t(before.size())); // the room reserved, if any, goes again
+            fail();
+        }
+        if (!writeAll(f.fd, bytes) || ::ftruncate(f.fd, off_t(bytes.size())) != 0 || ::fsync(f.fd) != 0) {
+            if (writeAll(f.fd, before))
+                (void)::ftruncate(f.fd, off_t(before.size()));
+            (void)::fsync(f.fd);
+            fail();
+        }
         return;
     }
     struct stat st {};

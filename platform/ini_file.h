@@ -50,7 +50,8 @@ private:
 // directory, checked to hold every byte, renamed over it), so the file is
 // never left half written, and keeps the old file's permissions and owner.
 // A file whose owner a new file could not keep (one that this user may write
-// but does not own) is written in place instead, its room reserved first.
+// but does not own) is written in place instead, its room reserved first and
+// its old text put back if the write fails half way.
 //
 // Only a regular file of at most kMaxBytes is read or written. Anything else
 // at the path or behind its link (a FIFO, a device, a socket, a directory, a
@@ -65,7 +66,8 @@ public:
     IniFile(QString path, QString name);
 
     // Reads the file afresh; a missing, unreadable or refused file reads as
-    // empty.
+    // empty. One that is there but cannot be read is then refused too: save()
+    // would lose what else it holds.
     void load();
     QString read(const QString& section, const QString& key) const { return m_doc.read(section, key); }
     void write(const QString& section, const QString& key, const QString& value)

@@ -165,6 +165,22 @@ TEST(Read, ScalesInThreeRoundedSteps)
     using namespace powers_of_ten;
     // 10^500 = 10^20 * 10^(32*15): two rounded steps.
     EXPECT_EQ(*amount_text::read(u"1E500", kSpanish), 1.0L * kPow1[20] * kPow32[15]);
+    // Each step alone, and each at the edge of the next one.
+    struct Case {
+        const char16_t* text;
+        Amount value;
+    } steps[] = {
+        {u"1E31", kPow1[31]},
+        {u"1E32", kPow32[1]},
+        {u"1E33", 1.0L * kPow1[1] * kPow32[1]},
+        {u"1E-33", 1.0L / kPow1[1] / kPow32[1]},
+        {u"1E511", 1.0L * kPow1[31] * kPow32[15]},
+        {u"1E512", kPow512[1]},
+        {u"1E544", 1.0L * kPow32[1] * kPow512[1]},
+        {u"1E-544", 1.0L / kPow32[1] / kPow512[1]},
+    };
+    for (const auto& c : steps)
+        EXPECT_EQ(*amount_text::read(c.text, kSpanish), c.value) << QString::fromUtf16(c.text).toStdString();
     // 10^-4940 = / 10^12 / 10^(32*10) / 10^(512*9): underflows to a tiny number without error.
     const auto tiny = amount_text::read(u"1E-4940", kSpanish);
     ASSERT_TRUE(tiny);

@@ -79,6 +79,12 @@ TEST(CalculatorEngine, KeySequences)
         {1e20, u"_", u"-1E20", false},
         {0, u"999999999999999*1000000=", u"9,99999999999999E20", true},
         {0, u"1e", u"1", false},                // "e" is no calculator key
+        {0, u"1,5,2", u"1,52", false},          // a second separator later is ignored too
+        {0, u",25Q", u"0,5", false},            // a root larger than its number
+        {0, u"12+\b", u"0", false},             // Backspace after an operator starts a number
+        {0, u"12+\b=", u"12", true},            // which is 0
+        {0, u"4R+1=", u"1,25", true},           // an operator after the reciprocal works on it
+        {0, u"9Q*2=", u"6", true},              // and after the root
     };
     for (const auto& c : cases) {
         const Pressed r = press(c.start, c.keys);
