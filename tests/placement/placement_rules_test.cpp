@@ -21,6 +21,7 @@ TEST(PlacementRules, FileName)
         {"C:\\Programas\\trocalia.exe", "trocalia.INI"},
         {"C:trocalia.exe", "trocalia.INI"},
         {"trocalia", "trocalia.INI"},
+        {"/trocalia", "trocalia.INI"},                // at the root of the file system
     };
     for (const auto& c : cases)
         EXPECT_EQ(iniFileName(QString::fromUtf8(c.path)), c.name) << c.path;
@@ -49,6 +50,8 @@ TEST(PlacementRules, Integers)
         {"X10", 16},
         {"0x1f", 31},
         {"0X1F", 31},
+        {"$abcdef", 0xabcdef},          // lower-case digits
+        {"0xfF", 255},
         {"$123456789", std::nullopt},  // more than eight digits
         {"$", std::nullopt},
         {"0x", std::nullopt},
@@ -358,6 +361,43 @@ TEST(PlacementRules, ToolkitCoordinatesPerMonitor)
     }
 }
 
+// With no monitor known any place counts, so what is left to stop a place is
+// the window system's coordinate range: -32767 to 32767.
+TEST(PlacementRules, RestoredPositionAtTheCoordinateLimits)
+{
+    placement::PlacementRecord current;
+    current.left = 10;
+    current.right = 276;
+    current.bottom = 132;
+    struct Case {
+        const char* what;
+        bool sizeable;
+        const char* normPos;
+        const char* applied;
+    } cases[] = {
+        {"right edge at the limit", false, "32501,0", "32501,0,32767,132"},
+        {"one past it", false, "32502,0", "0,0,266,132"},
+        {"bottom edge at the limit", false, "0,32635", "0,32635,266,32767"},
+        {"one past it", false, "0,32636", "0,0,266,132"},
+        {"left at the lowest", false, "-32767,0", "-32767,0,-32501,132"},
+        {"one below it", false, "-32768,0", "0,0,266,132"},
+        {"top at the lowest", false, "0,-32767", "0,-32767,266,-32635"},
+        {"one below it", false, "0,-32768", "0,0,266,132"},
+        {"sizeable: as wide as the range allows", true, "-16383,0,16384,100", "-16383,0,16384,100"},
+        {"sizeable: one wider", true, "-16384,0,16384,100", "0,0,266,132"},
+        {"sizeable: no height", true, "0,100,266,100", "0,0,266,132"},
+        {"sizeable: one row", true, "0,100,266,101", "0,100,266,101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowNow now{current, QRect(10, 0, 266, 132), c.sizeable, 96, {}};
+        const auto r = restoredPosition({{}, QString::fromLatin1(c.normPos), std::nullopt}, now);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
+                  QString::fromLatin1(c.applied));
+    }
+}
+
 TEST(PlacementRules, RestoredPositionNeedsPositionDataAtTheSamePixelsPerInch)
 {
     const WindowNow now{{}, QRect(0, 0, 266, 132), false, 96, {QRect(0, 0, 1024, 768)}};
@@ -369,4 +409,10 @@ TEST(PlacementRules, RestoredPositionNeedsPositionDataAtTheSamePixelsPerInch)
     EXPECT_EQ(QList<int>({minMax->minX, minMax->minY, minMax->maxX, minMax->maxY}), QList<int>({1, 2, 3, 0}));
     EXPECT_EQ(minMax->left, 0); // the normal rectangle is the window's own
     EXPECT_EQ(minMax->right, 266);
+    const auto four = restoredPosition({QStringLiteral("1,2,3,4"), {}, std::nullopt}, now);
+    ASSERT_TRUE(four);
+    EXPECT_EQ(QList<int>({four->minX, four->minY, four->maxX, four->maxY}), QList<int>({1, 2, 3, 4}));
+    const auto one = restoredPosition({QStringLiteral("7"), {}, std::nullopt}, now);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(QList<int>({one->minX, one->minY, one->maxX, one->maxY}), QList<int>({7, 0, 0, 0}));
 }
