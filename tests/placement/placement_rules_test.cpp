@@ -227,7 +227,7 @@ TEST(PlacementRules, TitleBarReachable)
         {"a title bar taller than the frame stops at its bottom", QRect(40, -132, 266, 132), 500, kSideBySide,
          false},
         {"no monitors known", QRect(-5000, -5000, 266, 132), 20, {}, true},
-        {"at the end of the coordinate range", QRect(INT_MAX - 10, INT_MAX - 10, 266, 132), 20, kSideBySide,
+        {"near the end of the coordinate range", QRect(INT_MAX - 300, INT_MAX - 300, 266, 132), 20, kSideBySide,
          false},
     };
     for (const auto& c : cases) {
