@@ -219,11 +219,15 @@ int openNoWait(const QByteArray& path, int flags)
     return fd;
 }
 
-bool readAll(int fd, QByteArray& bytes)
+// Moves all `size` bytes between memory and the file's start, `part(done)`
+// moving some of what is left from offset `done` (pread or pwrite): goes on
+// over interruptions and short counts, fails on an error or on nothing moved.
+template<typename Part>
+bool whole(qsizetype size, Part part)
 {
     qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+    while (done < size) {
+        const ssize_t n = part(done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -233,18 +237,18 @@ bool readAll(int fd, QByteArray& bytes)
     return true;
 }
 
+bool readAll(int fd, QByteArray& bytes)
+{
+    return whole(bytes.size(), [&](qsizetype done) {
+        return ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+    });
+}
+
 bool writeAll(int fd, const QByteArray& bytes)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return whole(bytes.size(), [&](qsizetype done) {
+        return ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+    });
 }
 
 // The file the path names, through any symbolic links, whether it exists or not.
