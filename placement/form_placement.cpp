@@ -90,17 +90,14 @@ void TFormPlacement::SaveFormPlacement()
     int showCmd = r.showCmd;
     if (m_window->isMainWindow() && m_window->isApplicationMinimized())
         showCmd = placement::kShowMinimized;
-    const auto keys = placement_rules::saveKeys(m_version, r, showCmd, m_window->screenPixelsPerInch(),
-                                                m_window->screenSize(), m_destroying);
-    const QString section = iniSection();
+    // A normal size nobody measured is not written: what was read stays.
     const bool guessedSize = m_readNormPos && !m_window->isNormalFrameMeasured();
-    for (const auto& k : keys) {
-        // A normal size nobody measured is not written: what was read stays.
-        if (guessedSize && k.name.startsWith(QLatin1String("NormPos")))
-            ini.write(section, k.name, *m_readNormPos);
-        else
-            ini.write(section, k.name, k.value);
-    }
+    const auto keys = placement_rules::saveKeys(m_version, r, showCmd, m_window->screenPixelsPerInch(),
+                                                m_window->screenSize(), m_destroying,
+                                                guessedSize ? m_readNormPos : std::nullopt);
+    const QString section = iniSection();
+    for (const auto& k : keys)
+        ini.write(section, k.name, k.value);
     ini.save(); // all keys at once, or none
     m_saved = true;
 }

@@ -4,6 +4,7 @@
 #include "platform/ascii.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -105,14 +106,14 @@ QString sizeSuffix(QSize screen)
 }
 
 QList<Key> saveKeys(int version, const placement::PlacementRecord& r, int showCmd, int pixelsPerInch,
-                    QSize screen, bool destroying)
+                    QSize screen, bool destroying, const std::optional<QString>& normalAsRead)
 {
     const auto four = [](int a, int b, int c, int d) {
         return QStringLiteral("%1,%2,%3,%4").arg(a).arg(b).arg(c).arg(d);
     };
     const QString suffix = sizeSuffix(screen);
     const QString minMax = four(r.minX, r.minY, r.maxX, r.maxY);
-    const QString normal = four(r.left, r.top, r.right, r.bottom);
+    const QString normal = normalAsRead ? *normalAsRead : four(r.left, r.top, r.right, r.bottom);
     return {
         {QStringLiteral("FormVersion"), QString::number(version)},
         {QStringLiteral("Flags"), QString::number(r.flags)},
@@ -147,13 +148,16 @@ namespace {
 // 16 bits. A stored rectangle outside this is not a place a window was.
 constexpr std::int64_t kCoordinateLimit = 32767;
 
-std::int64_t wordWide(QStringView text, int n, std::int64_t fallback)
+// The stored normal rectangle's four words, each missing when it is absent
+// or no integer.
+using NormWords = std::array<std::optional<std::int32_t>, 4>;
+
+NormWords normWords(QStringView normPos)
 {
-    const QStringView w = word(text, n);
-    if (w.isEmpty())
-        return fallback;
-    const auto v = parseInt(w);
-    return v ? std::int64_t(*v) : fallback;
+    NormWords words;
+    for (int i = 0; i < 4; ++i)
+        words[i] = parseInt(word(normPos, i + 1));
+    return words;
 }
 
 } // namespace
@@ -204,11 +208,10 @@ struct KeptSize {
     bool measured;
 };
 
-KeptSize keptSize(const StoredPosition& stored, const WindowNow& now)
+KeptSize keptSize(const NormWords& stored, const WindowNow& now)
 {
-    if (!now.frameKnown && !word(stored.normPos, 4).isEmpty()) {
-        const auto left = parseInt(word(stored.normPos, 1)), top = parseInt(word(stored.normPos, 2));
-        const auto right = parseInt(word(stored.normPos, 3)), bottom = parseInt(word(stored.normPos, 4));
+    if (!now.frameKnown) {
+        const auto [left, top, right, bottom] = stored;
         if (left && top && right && bottom) {
             const std::int64_t width = std::int64_t(*right) - *left, height = std::int64_t(*bottom) - *top;
             if (width > 0 && height > 0 && width <= kCoordinateLimit && height <= kCoordinateLimit)
@@ -259,15 +262,17 @@ Restore restore(const StoredPosition& stored, const WindowNow& now)
     }
     std::int64_t left = r.left, top = r.top, right = r.right, bottom = r.bottom;
     bool measured = now.frameKnown || !word(stored.normPos, 4).isEmpty();
+    const NormWords words = normWords(stored.normPos);
     if (!stored.normPos.isEmpty()) {
-        left = wordWide(stored.normPos, 1, x);
-        top = wordWide(stored.normPos, 2, y);
-        right = wordWide(stored.normPos, 3, x + w);
-        bottom = wordWide(stored.normPos, 4, y + h);
+        // A word missing or no integer: the window's own edge.
+        left = words[0] ? *words[0] : x;
+        top = words[1] ? *words[1] : y;
+        right = words[2] ? *words[2] : x + w;
+        bottom = words[3] ? *words[3] : y + h;
     }
     if (!now.sizeable) {
         // The position comes back, the size stays the window's own.
-        const KeptSize size = keptSize(stored, now);
+        const KeptSize size = keptSize(words, now);
         right = left + size.width;
         bottom = top + size.height;
         measured = size.measured;

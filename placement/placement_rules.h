@@ -43,9 +43,11 @@ struct Key {
     friend bool operator==(const Key&, const Key&) = default;
 };
 
-// The keys of a save, in the order they are written.
+// The keys of a save, in the order they are written. The normal rectangle
+// is `r`'s, or `normalAsRead` when that is given: the text read, written back
+// as it was because the size a restore gave the window was never measured.
 QList<Key> saveKeys(int version, const placement::PlacementRecord& r, int showCmd, int pixelsPerInch,
-                    QSize screen, bool destroying);
+                    QSize screen, bool destroying, const std::optional<QString>& normalAsRead = std::nullopt);
 
 // The window state a stored show command asks for.
 placement::WindowState stateForShowCmd(std::int32_t showCmd);

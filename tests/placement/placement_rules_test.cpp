@@ -120,6 +120,10 @@ TEST(PlacementRules, SaveKeysInOrder)
     };
     EXPECT_EQ(saveKeys(0, r, 2, 96, QSize(1024, 768), true), expected);
     EXPECT_EQ(saveKeys(0, r, 1, 96, QSize(1024, 768), false).last().value, "0");
+    // A normal place written back as it was read: both of its keys, nothing else.
+    auto asRead = expected;
+    asRead[6].value = asRead[7].value = QStringLiteral("100, 200");
+    EXPECT_EQ(saveKeys(0, r, 2, 96, QSize(1024, 768), true, QStringLiteral("100, 200")), asRead);
 }
 
 TEST(PlacementRules, StateForShowCmd)
