@@ -114,8 +114,9 @@ void TFormPlacement::RestoreFormPlacement()
         return parseInt(ini.read(section, key)).value_or(fallback);
     };
     // The key for this screen size first, else the plain one.
+    const QString suffix = sizeSuffix(m_window->screenSize());
     const auto readSized = [&](const QString& key) {
-        const QString sized = ini.read(section, key + sizeSuffix(m_window->screenSize()));
+        const QString sized = ini.read(section, key + suffix);
         return sized.isEmpty() ? ini.read(section, key) : sized;
     };
 

@@ -83,11 +83,8 @@ WidgetPlacementWindow::~WidgetPlacementWindow()
 // so it is taken from there.
 QRect WidgetPlacementWindow::frameGeometry() const
 {
-    if (const auto f = platform::nativeFrame(m_window->windowHandle())) {
-        if (f->top > 0)
-            m_titleBarHeight = f->top;
+    if (const auto f = platform::nativeFrame(m_window->windowHandle()))
         return f->outer;
-    }
     return toNative(QRect(m_window->pos(), m_window->frameGeometry().size()), m_window->screen());
 }
 
@@ -98,9 +95,8 @@ bool WidgetPlacementWindow::isFrameKnown() const
 
 int WidgetPlacementWindow::titleBarHeight() const
 {
-    if (const auto f = platform::nativeFrame(m_window->windowHandle()); f && f->top > 0)
-        m_titleBarHeight = f->top;
-    return m_titleBarHeight > 0 ? m_titleBarHeight : kNominalTitleBarHeight;
+    const auto f = platform::nativeFrame(m_window->windowHandle());
+    return f && f->top > 0 ? f->top : kNominalTitleBarHeight;
 }
 
 bool WidgetPlacementWindow::isNormalFrameMeasured() const

@@ -110,8 +110,6 @@ private:
     int m_pixelsPerInch;
     // The outer frame last seen while the window was normal on the screen.
     std::optional<QRect> m_normalFrame;
-    // The frame's height above the window, once the window manager told it.
-    mutable int m_titleBarHeight = 0;
     // The normal frame applied last, while it has not been seen on the screen.
     std::optional<QRect> m_appliedNormalFrame;
     std::function<void()> m_pendingMinimize;

@@ -129,13 +129,17 @@ std::optional<NativeFrame> nativeFrame(const QWindow* window)
         return std::nullopt;
 
     // The window manager's frame around the window: left, right, top, bottom.
-    static const char name[] = "_NET_FRAME_EXTENTS";
-    Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr));
+    // The atom is the server's for as long as it runs: asked for once.
+    static const xcb_atom_t frameExtents = [c] {
+        static const char name[] = "_NET_FRAME_EXTENTS";
+        Reply<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr));
+        return atom ? atom->atom : xcb_atom_t(XCB_NONE);
+    }();
     int left = 0, right = 0, top = 0, bottom = 0;
-    if (atom && atom->atom != XCB_NONE) {
+    if (frameExtents != XCB_NONE) {
         Reply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+            c, xcb_get_property(c, 0, id, frameExtents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
         if (extents && extents->format == 32 && xcb_get_property_value_length(extents.get()) == 16) {
             const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
             const auto sane = [](std::uint32_t e) { return e <= 4096 ? int(e) : 0; };
