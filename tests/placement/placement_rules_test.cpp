@@ -8,6 +8,19 @@
 
 using namespace placement_rules;
 
+namespace {
+
+// What a restore of `normPos` (none stored when null) applies to the window:
+// its normal rectangle as "left,top,right,bottom", or "" for nothing applied.
+QString applied(const char* normPos, const WindowNow& now)
+{
+    const StoredPosition stored{{}, normPos ? QString::fromLatin1(normPos) : QString(), std::nullopt};
+    const auto r = restoredPosition(stored, now);
+    return r ? QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom) : QString();
+}
+
+} // namespace
+
 TEST(PlacementRules, FileName)
 {
     struct Case {
@@ -175,14 +188,7 @@ TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const WindowNow now{current, QRect(10, 20, 266, 132), c.sizeable, 96, screens};
-        const auto r = restoredPosition({{}, QString::fromLatin1(c.normPos), std::nullopt}, now);
-        if (!*c.applied) {
-            EXPECT_FALSE(r.has_value());
-            continue;
-        }
-        ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
-                  QString::fromLatin1(c.applied));
+        EXPECT_EQ(applied(c.normPos, now), QString::fromLatin1(c.applied));
     }
 }
 
@@ -266,15 +272,7 @@ TEST(PlacementRules, RestoredPositionOnSeveralMonitors)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const WindowNow now{current, QRect(0, 0, 266, 132), false, 96, c.screens, true, c.titleBar};
-        const StoredPosition stored{{}, c.normPos ? QString::fromLatin1(c.normPos) : QString(), std::nullopt};
-        const auto r = restoredPosition(stored, now);
-        if (!*c.applied) {
-            EXPECT_FALSE(r.has_value());
-            continue;
-        }
-        ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
-                  QString::fromLatin1(c.applied));
+        EXPECT_EQ(applied(c.normPos, now), QString::fromLatin1(c.applied));
     }
 }
 
@@ -310,11 +308,8 @@ TEST(PlacementRules, SizeOfAWindowNotYetOnTheScreen)
         SCOPED_TRACE(c.what);
         const QRect frame = c.frameKnown ? QRect(0, 0, 266, 132) : QRect(0, 0, 264, 111);
         const WindowNow now{current, frame, c.sizeable, 96, kLaptopBelow, c.frameKnown, 20};
+        EXPECT_EQ(applied(c.normPos, now), QString::fromLatin1(c.applied));
         const StoredPosition stored{{}, c.normPos ? QString::fromLatin1(c.normPos) : QString(), std::nullopt};
-        const auto r = restoredPosition(stored, now);
-        ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
-                  QString::fromLatin1(c.applied));
         EXPECT_EQ(restoredSizeMeasured(stored, now), c.measured);
     }
 }
@@ -395,10 +390,7 @@ TEST(PlacementRules, RestoredPositionAtTheCoordinateLimits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const WindowNow now{current, QRect(10, 0, 266, 132), c.sizeable, 96, {}};
-        const auto r = restoredPosition({{}, QString::fromLatin1(c.normPos), std::nullopt}, now);
-        ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom),
-                  QString::fromLatin1(c.applied));
+        EXPECT_EQ(applied(c.normPos, now), QString::fromLatin1(c.applied));
     }
 }
 
