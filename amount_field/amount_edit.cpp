@@ -2,7 +2,6 @@
 // An amount's edit box: entering and leaving, the typing check, grouping and the field's own undo.
 #include "amount_field/amount_edit.h"
 
-#include "amount_field/amount_text.h"
 #include "amount_field/field_keys.h"
 #include "platform/exception.h"
 #include "platform/fonts.h"
@@ -16,11 +15,11 @@
 #include <QKeyEvent>
 
 AmountEdit::AmountEdit(QWidget* parent)
-    : QLineEdit(parent), m_separators(platform::currentSeparators())
+    : FontChangesBatched(parent), m_model(platform::currentSeparators())
 {
     // Room for the longest text the field takes once it is grouped.
     setMaxLength(kMaxTextLength * 2);
-    setFormatOnEditing(m_formatOnEditing);
+    setFormatOnEditing(FormatOnEditing());
     setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(this, &QLineEdit::textChanged, this,
             [this] { platform::guarded([this] { editTextChanged(); }); });
@@ -29,13 +28,19 @@ AmountEdit::AmountEdit(QWidget* parent)
 
 void AmountEdit::setSeparators(platform::Separators s)
 {
-    m_separators = s;
+    m_model.setSeparators(s);
+    update();
+}
+
+void AmountEdit::setDisplayFormat(const QString& f)
+{
+    settings().displayFormat = f;
     update();
 }
 
 void AmountEdit::setFormatOnEditing(bool on)
 {
-    m_formatOnEditing = on;
+    settings().formatOnEditing = on;
     setAlignment((on ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
@@ -44,25 +49,13 @@ void AmountEdit::setFontHeight(int pixels)
     platform::setFontPixelHeight(this, pixels);
 }
 
-Amount AmountEdit::readOr(Amount fallback) const
-{
-    const auto v = amount_text::read(text(), m_separators);
-    return v ? *v : fallback;
-}
-
-Amount AmountEdit::Value()
-{
-    m_value = readOr(m_minValue);
-    return m_value;
-}
-
 void AmountEdit::setValue(Amount value)
 {
     // Formatting the display text twice on every write is kept off the
     // typing path unless assistive technology listens.
-    const bool tell = !m_entered && QAccessible::isActive();
+    const bool tell = !isEntered() && QAccessible::isActive();
     const QString before = tell ? DisplayText() : QString();
-    m_value = value;
+    m_model.setValue(value);
     rewriteFromValue();
     update();
     if (tell && DisplayText() != before) {
@@ -71,14 +64,9 @@ void AmountEdit::setValue(Amount value)
     }
 }
 
-QString AmountEdit::DisplayText() const
-{
-    return amount_text::format(m_value, m_displayFormat, m_separators);
-}
-
 void AmountEdit::rewriteFromValue()
 {
-    const QString t = amount_text::editText(m_value, m_decimalPlaces, m_zeroEmpty, m_separators);
+    const QString t = m_model.editText();
     if (t != text()) {
         changing(TextOrigin::Program, [&] { setText(t); });
         resetHistory();
@@ -88,13 +76,12 @@ void AmountEdit::rewriteFromValue()
 // Runs after every change of the edit text, by the user or the program.
 void AmountEdit::editTextChanged()
 {
-    if (m_origin == TextOrigin::Grouping)
-        return; // the field's own rewriting raises nothing
-    if (m_formatOnEditing && m_entered)
+    const auto after = m_model.afterChange(changesPaused());
+    if (after.group)
         group();
-    if (m_origin == TextOrigin::User)
-        m_history.record(text());
-    if (!changesPaused())
+    if (after.record)
+        m_model.history().record(text());
+    if (after.announce)
         emit OnChange();
 }
 
@@ -106,8 +93,7 @@ void AmountEdit::userChanged()
 void AmountEdit::group()
 {
     changing(TextOrigin::Grouping, [this] {
-        const auto g = edit_rules::group(text(), text_intake::insertionPlace(this).start, m_separators,
-                                         m_displayFormat.contains(u','));
+        const auto g = m_model.grouped(text(), text_intake::insertionPlace(this).start);
         if (g.text != text())
             setText(g.text);
         if (hasFocus())
@@ -117,9 +103,9 @@ void AmountEdit::group()
 
 void AmountEdit::enter(Qt::FocusReason reason)
 {
-    m_entered = true;
+    m_model.enter();
     changing(TextOrigin::Grouping, [this] { rewriteFromValue(); });
-    if (m_formatOnEditing)
+    if (FormatOnEditing())
         group();
     resetHistory();
     // Only a press of the left button keeps the caret where it was clicked.
@@ -131,14 +117,11 @@ void AmountEdit::enter(Qt::FocusReason reason)
 
 void AmountEdit::leave()
 {
-    const auto v = amount_text::read(text(), m_separators);
-    if (!v) {
+    if (const auto refused = m_model.leave(text())) {
         selectAll();
         setFocus(Qt::OtherFocusReason);
-        throw platform::Exception(edit_rules::notANumberMessage(text(), m_separators));
+        throw platform::Exception(*refused);
     }
-    m_value = *v;
-    m_entered = false;
     changing(TextOrigin::Grouping, [this] { rewriteFromValue(); });
     setCursorPosition(0);
     resetHistory(); // what was typed in the field is not kept past leaving it
@@ -150,7 +133,7 @@ void AmountEdit::focusInEvent(QFocusEvent* e)
     QLineEdit::focusInEvent(e);
     focusGained();
     platform::guarded([&] {
-        if (!m_entered)
+        if (!isEntered())
             enter(e->reason());
     });
 }
@@ -163,7 +146,7 @@ void AmountEdit::focusOutEvent(QFocusEvent* e)
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
     platform::guarded([&] {
-        if (m_entered)
+        if (isEntered())
             leave();
     });
 }
@@ -177,8 +160,7 @@ void AmountEdit::refuse()
 std::optional<QChar> AmountEdit::typed(QChar c) const
 {
     const auto at = text_intake::insertionPlace(this);
-    return edit_rules::typedCharacter(text(), at.start, at.length, c,
-                                      {m_separators, m_decimalPlaces, m_minValue, m_maxValue, kMaxTextLength});
+    return m_model.typed(text(), at.start, at.length, c);
 }
 
 void AmountEdit::typeText(const QString& t)
@@ -243,7 +225,7 @@ void AmountEdit::pasteChecked(QClipboard::Mode mode)
 // the edit box, so nothing (the undo history, the other field) ever sees it.
 bool AmountEdit::replaceChecked(const QString& result, int caret)
 {
-    if (result.size() > kMaxTextLength || !amount_text::read(result, m_separators)) {
+    if (!m_model.takesWhole(result)) {
         selectAll();
         refuse();
         return false;
@@ -284,7 +266,7 @@ void AmountEdit::contextMenuEvent(QContextMenuEvent* e)
 
 void AmountEdit::resetHistory()
 {
-    m_history.reset(text());
+    m_model.history().reset(text());
 }
 
 void AmountEdit::restoreHistory(const QString& t)
@@ -294,39 +276,19 @@ void AmountEdit::restoreHistory(const QString& t)
 
 void AmountEdit::undoEdit()
 {
-    if (const auto t = m_history.undo())
+    if (const auto t = m_model.history().undo())
         restoreHistory(*t);
 }
 
 void AmountEdit::redoEdit()
 {
-    if (const auto t = m_history.redo())
+    if (const auto t = m_model.history().redo())
         restoreHistory(*t);
-}
-
-bool AmountEdit::event(QEvent* e)
-{
-    const bool handled = QLineEdit::event(e);
-    if (e->type() == QEvent::Polish && m_fontChangePending) {
-        m_fontChangePending = false;
-        QEvent fontChange(QEvent::FontChange);
-        QLineEdit::changeEvent(&fontChange);
-    }
-    return handled;
 }
 
 void AmountEdit::changeEvent(QEvent* e)
 {
-    // Until the field is polished, just before it is first shown, the text is
-    // laid out again only once for all font changes: the window's design sets
-    // the family, the weight and the height one after another, and each would
-    // load a font of its own.
-    if (e->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
-        m_fontChangePending = true;
-        QWidget::changeEvent(e);
-    } else {
-        QLineEdit::changeEvent(e);
-    }
+    FontChangesBatched::changeEvent(e);
     if (e->type() == QEvent::LocaleChange)
         setSeparators(platform::currentSeparators());
 }

@@ -75,22 +75,14 @@ void CalculatorDropDown::press(QChar key)
 
 bool CalculatorDropDown::keyPress(QKeyEvent* e)
 {
-    QChar key;
-    switch (e->key()) {
-    case Qt::Key_Escape:
+    if (e->key() == Qt::Key_Escape) {
         emit finished(false);
         return true;
-    case Qt::Key_Backspace: key = u'\b'; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: key = u'\r'; break;
-    default:
-        if (e->text().size() == 1)
-            key = e->text().front().toUpper();
-        break;
     }
-    if (key.isNull() || !CalculatorEngine::isCalculatorKey(key, m_decimal))
+    const auto key = calculatorKeyFor(e->key(), e->text(), m_decimal);
+    if (!key)
         return false;
-    press(key);
+    press(*key);
     return true;
 }
 

@@ -2,8 +2,8 @@
 // A field's pocket calculator while dropped down: engine, pop-up, keys and outside presses. It never writes the field's text.
 #pragma once
 
-#include "amount_field/calculator_engine.h"
-#include "amount_field/dropdown_placement.h"
+#include "amount_rules/calculator_engine.h"
+#include "amount_rules/dropdown_placement.h"
 
 #include <QObject>
 #include <QRect>

@@ -2,6 +2,8 @@
 // Caret, button and shown text of an amount field.
 #include "amount_field/field_looks.h"
 
+#include "platform/aligned_text.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -73,8 +75,7 @@ QRect caretGeometry(const QRect& area, const QFont& font, const QString& text, i
 {
     const QFontMetrics fm(font);
     const int before = fm.horizontalAdvance(text.left(position));
-    int x = (alignment & Qt::AlignRight) ? area.right() + 1 - fm.horizontalAdvance(text) + before
-                                         : area.left() + before;
+    int x = platform::alignedTextLeft(area, fm.horizontalAdvance(text), alignment) + before;
     x = qBound(area.left(), x, area.right());
     const int height = qMin(QFontMetrics(QApplication::font()).height(), fm.height());
     const int width = font.bold() ? 2 : 1;
@@ -119,5 +120,10 @@ void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, Qt::Alignmen
     field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, field);
     p.setFont(field->font());
     p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(shownTextArea(field, opt), alignment, shown);
+    // Where the screen reader is told each character stands.
+    const QRect area = shownTextArea(field, opt);
+    const int width = QFontMetrics(field->font()).horizontalAdvance(shown);
+    p.setClipRect(area);
+    p.drawText(QRect(platform::alignedTextLeft(area, width, alignment), area.y(), width, area.height()),
+               Qt::AlignLeft | (alignment & Qt::AlignVertical_Mask) | Qt::TextDontClip, shown);
 }

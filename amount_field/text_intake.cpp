@@ -2,7 +2,7 @@
 // Pastes, drops and the context menu of an amount field, checked through the field's own replace.
 #include "amount_field/text_intake.h"
 
-#include "amount_field/edit_rules.h"
+#include "amount_rules/edit_rules.h"
 #include "platform/services.h"
 
 #include <QAction>

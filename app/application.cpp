@@ -2,8 +2,8 @@
 // The application object and its last guard against exceptions.
 #include "app/application.h"
 
-#include "amount_field/rx_calc_edit_accessible.h"
-#include "converter/t_label_accessible.h"
+#include "amount_field/amount_field_accessible.h"
+#include "converter/auto_size_label_accessible.h"
 #include "platform/end_signals.h"
 #include "platform/services.h"
 
@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     if (m_qtSpanish.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -42,7 +42,7 @@ public:
 
 } // namespace
 
-void TApplication::endSession()
+void Application::endSession()
 {
     static StandardErrorBox toStandardError;
     platform::setServices({&toStandardError, nullptr, nullptr});
@@ -51,15 +51,13 @@ void TApplication::endSession()
     quit();
 }
 
-TApplication::~TApplication()
+Application::~Application()
 {
     // The window goes before the application object, which it still needs.
     m_mainWindow.reset();
-    if (m_forgetForm)
-        m_forgetForm();
 }
 
-int TApplication::run()
+int Application::run()
 {
     if (!m_mainWindow)
         return 0;
@@ -67,7 +65,7 @@ int TApplication::run()
     return exec();
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);

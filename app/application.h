@@ -6,33 +6,31 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 // The application object: holds the title, owns the main window and is the
 // last guard against an exception that leaves an event handler, showing it
 // in the error box so that the event loop goes on.
-class TApplication : public QApplication {
+class Application : public QApplication {
     Q_OBJECT
 
 public:
-    TApplication(int& argc, char** argv);
-    ~TApplication() override;
+    Application(int& argc, char** argv);
+    ~Application() override;
 
     QString title() const { return applicationDisplayName(); }
     void setTitle(const QString& title) { setApplicationDisplayName(title); }
 
-    // Creates the main window. If building it fails, `ref` stays empty and the
-    // failure propagates.
-    template <class Form>
-    void createForm(Form*& ref)
+    // Creates the main window, titled with the application's title. If
+    // building it fails, there is no main window and the failure propagates.
+    template <class Window>
+    Window& createMainWindow()
     {
-        ref = nullptr;
-        auto form = std::make_unique<Form>();
-        ref = form.get();
-        m_mainWindow = std::move(form);
-        m_forgetForm = [&ref] { ref = nullptr; };
+        auto window = std::make_unique<Window>();
+        Window& created = *window;
+        m_mainWindow = std::move(window);
         m_mainWindow->setWindowTitle(title());
+        return created;
     }
 
     // Shows the main window and runs the event loop until it closes.
@@ -51,7 +49,5 @@ private:
     // Qt's own texts (the error box's button, the edit boxes' keys) in
     // Spanish, like every text of the program.
     QTranslator m_qtSpanish;
-    // Empties the global reference to the main window as the window goes.
-    std::function<void()> m_forgetForm;
     int m_endRequests = 0;
 };

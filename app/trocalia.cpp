@@ -3,7 +3,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "converter/euro.h"
+#include "converter/converter_window.h"
 #include "platform/display.h"
 #include "platform/end_signals.h"
 #include "platform/fonts.h"
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     platform::leaveOutSilentSessionBus();
     platform::StartupFonts fonts;
     auto displayCheck = std::make_unique<platform::DisplayCheck>();
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     displayCheck.reset();
     app.setTitle(QStringLiteral("Trocalia"));
     app.setDesktopFileName(QStringLiteral("org.example.Trocalia"));
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         app.setWindowIcon(windowIcon());
     });
     try {
-        app.createForm(Form1);
+        app.createMainWindow<ConverterWindow>();
     } catch (...) {
         platform::showException(std::current_exception());
         return 1;

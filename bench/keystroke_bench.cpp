@@ -2,7 +2,8 @@
 // One keystroke's work in the converter: read the typed field's text, convert,
 // write the other field's edit text and format its display text. Beside it the
 // same work done with the C library (strtold and snprintf), as a yardstick.
-#include "amount_field/amount_text.h"
+#include "amount_rules/amount_text.h"
+#include "converter/conversion.h"
 
 #include <benchmark/benchmark.h>
 

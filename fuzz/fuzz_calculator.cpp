@@ -2,9 +2,13 @@
 // The calculator engine on any key sequence: the display never holds more
 // than 15 significant digits, a typed number never passes its length limit,
 // and the error state lasts until "C".
-#include "amount_field/calculator_engine.h"
+#include "amount_rules/calculator_engine.h"
+#include "amount_rules/calculator_keys.h"
+#include "amount_rules/edit_rules.h"
 #include "fuzz_support.h"
 #include "platform/exception.h"
+
+#include <iterator>
 
 namespace {
 
@@ -28,18 +32,20 @@ int significantDigits(const QString& display)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const char16_t kKeys[] = u"0123456789,.+-*/=%\r\bCQR_0123456789";
     if (size < 1)
         return 0;
     CalculatorEngine engine(data[0] & 1 ? u',' : u'.');
     engine.start(0);
     for (std::size_t i = 1; i < size; ++i) {
-        const QChar key(kKeys[data[i] % (sizeof kKeys / sizeof kKeys[0] - 1)]);
+        // Every key of the calculator, and a character that is none.
+        constexpr std::size_t kKeys = std::size(kCalculatorKeys);
+        const std::size_t pick = data[i] % (kKeys + 1);
+        const QChar key = pick < kKeys ? QChar(kCalculatorKeys[pick].key) : QChar(u'a');
         const bool wasError = engine.inError();
         try {
             engine.press(key);
         } catch (const platform::Exception& e) {
-            FUZZ_CHECK(e.message() == QStringLiteral("Desbordamiento de punto flotante"));
+            FUZZ_CHECK(e.message() == edit_rules::overflowMessage());
         }
         const QString& d = engine.display();
         if (engine.inError()) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grouping the edit text with its caret: idempotent, keeps the value, the
 // caret stays inside the text.
-#include "amount_field/edit_rules.h"
-#include "amount_field/amount_text.h"
+#include "amount_rules/edit_rules.h"
+#include "amount_rules/amount_text.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -2,8 +2,8 @@
 // Reading an amount from any text: never a crash or undefined behaviour; a
 // short text that the typing check accepts is a number; a value is never
 // infinite or NaN, so the formats never meet one.
-#include "amount_field/edit_rules.h"
-#include "amount_field/amount_text.h"
+#include "amount_rules/edit_rules.h"
+#include "amount_rules/amount_text.h"
 #include "fuzz_support.h"
 
 #include <cmath>

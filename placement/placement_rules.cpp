@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The placement keys' formats and where a stored place is restored.
 #include "placement/placement_rules.h"
+#include "placement/stored_names.h"
 #include "platform/ascii.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ QString iniFileName(QStringView path)
             start = i + 1;
     const QStringView name = path.mid(start);
     const qsizetype dot = name.lastIndexOf(u'.');
-    return (dot < 0 ? name : name.left(dot)).toString() + QStringLiteral(".INI");
+    return (dot < 0 ? name : name.left(dot)).toString() + stored_names::kFileExtension;
 }
 
 std::optional<std::int32_t> parseInt(QStringView t)
@@ -114,16 +115,17 @@ QList<Key> saveKeys(int version, const placement::PlacementRecord& r, int showCm
     const QString suffix = sizeSuffix(screen);
     const QString minMax = four(r.minX, r.minY, r.maxX, r.maxY);
     const QString normal = normalAsRead ? *normalAsRead : four(r.left, r.top, r.right, r.bottom);
+    using namespace stored_names;
     return {
-        {QStringLiteral("FormVersion"), QString::number(version)},
-        {QStringLiteral("Flags"), QString::number(r.flags)},
-        {QStringLiteral("ShowCmd"), QString::number(showCmd)},
-        {QStringLiteral("PixelsPerInch"), QString::number(pixelsPerInch)},
-        {QStringLiteral("MinMaxPos") + suffix, minMax},
-        {QStringLiteral("MinMaxPos"), minMax},
-        {QStringLiteral("NormPos") + suffix, normal},
-        {QStringLiteral("NormPos"), normal},
-        {QStringLiteral("Visible"), destroying ? QStringLiteral("1") : QStringLiteral("0")},
+        {kFormVersion, QString::number(version)},
+        {kFlags, QString::number(r.flags)},
+        {kShowCmd, QString::number(showCmd)},
+        {kPixelsPerInch, QString::number(pixelsPerInch)},
+        {kMinMaxPos + suffix, minMax},
+        {kMinMaxPos, minMax},
+        {kNormPos + suffix, normal},
+        {kNormPos, normal},
+        {kVisible, destroying ? QStringLiteral("1") : QStringLiteral("0")},
     };
 }
 

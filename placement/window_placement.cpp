@@ -211,21 +211,12 @@ void WidgetPlacementWindow::setPlacement(const PlacementRecord& r)
     } else {
         m_window->setGeometry(QRect(framePos + clientOffset, m_window->size()));
     }
-    switch (r.showCmd) {
-    case kHide:
-        break;
-    case kShowMinimized:
-    case kMinimize:
-    case kShowMinNoActive:
-        setState(WindowState::Minimized);
-        break;
-    case kShowMaximized:
-        setState(WindowState::Maximized);
-        break;
-    default:
-        if (m_window->isVisible())
-            setState(WindowState::Normal);
-        break;
+    // A hidden window stays hidden; a normal state is only applied to a
+    // window that is shown.
+    if (r.showCmd != kHide) {
+        const WindowState state = placement_rules::stateForShowCmd(r.showCmd);
+        if (state != WindowState::Normal || m_window->isVisible())
+            setState(state);
     }
 }
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Preparing the fonts on a second thread while start-up waits on other things, and setting a font's pixel height.
+// Preparing the fonts on a second thread while start-up waits on other things, setting a font's pixel height, and laying out a widget's text once for the font changes before it is shown.
 #pragma once
 
+#include <QEvent>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <thread>
 
 class QGuiApplication;
 
-class QWidget;
 
 namespace platform {
 
@@ -53,5 +54,39 @@ void nameInstalledDefaultFamily(QGuiApplication& app, const QString& sansSerif);
 // Sets the widget's font `pixels` high, keeping the rest of it: the
 // "fontHeight" setting of the window's design.
 void setFontPixelHeight(QWidget* widget, int pixels);
+
+// A text widget that, until it is polished just before it is first shown,
+// lays its text out again only once for all font changes: a window's design
+// sets the family, the weight and the height one after another, and each
+// would load a font of its own.
+template <class Widget>
+class FontChangesBatched : public Widget {
+public:
+    using Widget::Widget;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool handled = Widget::event(e);
+        if (e->type() == QEvent::Polish && m_fontChangePending) {
+            m_fontChangePending = false;
+            QEvent fontChange(QEvent::FontChange);
+            Widget::changeEvent(&fontChange);
+        }
+        return handled;
+    }
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange && !this->testAttribute(Qt::WA_WState_Polished)) {
+            m_fontChangePending = true;
+            QWidget::changeEvent(e);
+        } else {
+            Widget::changeEvent(e);
+        }
+    }
+
+private:
+    bool m_fontChangePending = false;
+};
 
 } // namespace platform

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: what assistive technology is told of the fields, labels and link.
-#include "support/form_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QToolButton>
 
-using Accessibility = FormTest;
+using Accessibility = WindowTest;
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(Accessibility, FieldsAreNamedByTheirLabelsAndReadAsShown)
 
 TEST_F(Accessibility, CourtesyLinkIsALinkThatCanBePressed)
 {
-    QAccessibleInterface* link = of(form->Label4);
+    QAccessibleInterface* link = of(window->siteLink);
     ASSERT_TRUE(link);
     EXPECT_EQ(link->role(), QAccessible::Link);
     EXPECT_EQ(link->text(QAccessible::Name), SiteAddress);
@@ -59,7 +59,7 @@ TEST_F(Accessibility, CourtesyLinkIsALinkThatCanBePressed)
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(fakes.urlOpener.opened, QStringList{SiteUrl});
     // The other labels stay plain text.
-    EXPECT_EQ(of(form->Label1)->role(), QAccessible::StaticText);
+    EXPECT_EQ(of(window->pesetasLabel)->role(), QAccessible::StaticText);
 }
 
 TEST_F(Accessibility, CalculatorButtonHasAName)
@@ -72,13 +72,13 @@ TEST_F(Accessibility, CalculatorButtonHasAName)
 TEST_F(Accessibility, CharacterBoxesFollowTheAlignment)
 {
     type("1000"); // the peseta field entered and right-aligned, the euros displayed
-    const auto area = [](TRxCalcEdit* f) {
+    const auto area = [](AmountField* f) {
         const QRect a = f->shownTextArea();
         return QRect(f->mapToGlobal(a.topLeft()), a.size());
     };
     struct Case {
         const char* what;
-        TRxCalcEdit* field;
+        AmountField* field;
     } cases[] = {
         {"the peseta field's edit text", pesetas},
         {"the euro field's display text", euros},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the calculator as it drops down from a field, session by session.
 #include "amount_field/calculator_popup.h"
-#include "support/form_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -9,11 +9,11 @@
 
 #include <functional>
 
-using Calculator = FormTest;
+using Calculator = WindowTest;
 
 namespace {
 
-QToolButton* popupButton(TRxCalcEdit* field, const QString& label)
+QToolButton* popupButton(AmountField* field, const QString& label)
 {
     for (auto* b : field->calculatorPopup()->findChildren<QToolButton*>())
         if (b->text() == label)
@@ -56,11 +56,11 @@ TEST_F(Calculator, Sessions)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open("es_ES");
-        TRxCalcEdit* field = c.euros ? euros : pesetas;
-        TRxCalcEdit* other = c.euros ? pesetas : euros;
+        AmountField* field = c.euros ? euros : pesetas;
+        AmountField* other = c.euros ? pesetas : euros;
         field->setFocus(Qt::TabFocusReason);
         type(c.before);
-        QSignalSpy changes(field, &TRxCalcEdit::OnChange);
+        QSignalSpy changes(field, &AmountField::OnChange);
         key(Qt::Key_Down, Qt::AltModifier);
         ASSERT_TRUE(field->isCalculatorOpen());
         EXPECT_TRUE(field->isReadOnly());
@@ -110,7 +110,7 @@ TEST_F(Calculator, ClickIntoTheOtherFieldCancelsThenLeaves)
     type("1000");
     key(Qt::Key_Down, Qt::AltModifier);
     type("*2");
-    QSignalSpy changes(pesetas, &TRxCalcEdit::OnChange);
+    QSignalSpy changes(pesetas, &AmountField::OnChange);
     QTest::mouseClick(euros, Qt::LeftButton, {}, QPoint(10, euros->height() / 2));
     EXPECT_FALSE(pesetas->isCalculatorOpen());
     EXPECT_EQ(changes.count(), 0);
@@ -224,14 +224,14 @@ TEST_F(Calculator, APressOutsideItWhileItHoldsThePointer)
 {
     struct Case {
         const char* what;
-        std::function<QPoint(TForm1*, TRxCalcEdit*)> where; // global position of the press
+        std::function<QPoint(ConverterWindow*, AmountField*)> where; // global position of the press
         const char* text; // the peseta field's text after
         bool open;
     } cases[] = {
         {"the window's title bar",
-         [](TForm1* f, TRxCalcEdit*) { return f->mapToGlobal(QPoint(f->width() / 2, -10)); }, "1.000", false},
+         [](ConverterWindow* f, AmountField*) { return f->mapToGlobal(QPoint(f->width() / 2, -10)); }, "1.000", false},
         {"its own button accepts",
-         [](TForm1*, TRxCalcEdit* p) { return p->calculatorButton()->mapToGlobal(QPoint(3, 3)); }, "2", false}, // the number shown
+         [](ConverterWindow*, AmountField* p) { return p->calculatorButton()->mapToGlobal(QPoint(3, 3)); }, "2", false}, // the number shown
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,7 +241,7 @@ TEST_F(Calculator, APressOutsideItWhileItHoldsThePointer)
         type("*2");
         ASSERT_TRUE(pesetas->isCalculatorOpen());
         CalculatorPopup* popup = pesetas->calculatorPopup();
-        const QPoint global = c.where(form.get(), pesetas);
+        const QPoint global = c.where(window.get(), pesetas);
         QMouseEvent press(QEvent::MouseButtonPress, popup->mapFromGlobal(global), global, Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(popup, &press);

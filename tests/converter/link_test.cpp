@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the courtesy link and the URL opener.
 #include "platform/url_opener.h"
-#include "support/form_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-using CourtesyLink = FormTest;
+using CourtesyLink = WindowTest;
 
 namespace {
 
@@ -18,7 +18,7 @@ QPoint inside(QWidget* w) { return w->rect().center(); }
 
 TEST_F(CourtesyLink, ClickOpensTheSiteOnce)
 {
-    QTest::mouseClick(form->Label4, Qt::LeftButton, {}, inside(form->Label4));
+    QTest::mouseClick(window->siteLink, Qt::LeftButton, {}, inside(window->siteLink));
     EXPECT_EQ(fakes.urlOpener.opened, QStringList{SiteUrl});
     EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
 }
@@ -27,13 +27,13 @@ TEST_F(CourtesyLink, PressAndReleaseSemantics)
 {
     struct Case {
         const char* what;
-        std::function<void(TLabel*)> mouse;
+        std::function<void(AutoSizeLabel*)> mouse;
         int opens;
     } cases[] = {
         // A double click as the window system delivers it: the second press
         // comes with a double-click event.
         {"double click",
-         [](TLabel* l) {
+         [](AutoSizeLabel* l) {
              QTest::mousePress(l, Qt::LeftButton, {}, inside(l));
              QTest::mouseRelease(l, Qt::LeftButton, {}, inside(l));
              QTest::mousePress(l, Qt::LeftButton, {}, inside(l));
@@ -42,14 +42,14 @@ TEST_F(CourtesyLink, PressAndReleaseSemantics)
          },
          1},
         {"release outside",
-         [](TLabel* l) {
+         [](AutoSizeLabel* l) {
              QTest::mousePress(l, Qt::LeftButton, {}, inside(l));
              QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(-5, -5));
          },
          0},
-        {"right button", [](TLabel* l) { QTest::mouseClick(l, Qt::RightButton, {}, inside(l)); }, 0},
+        {"right button", [](AutoSizeLabel* l) { QTest::mouseClick(l, Qt::RightButton, {}, inside(l)); }, 0},
         {"two single clicks",
-         [](TLabel* l) {
+         [](AutoSizeLabel* l) {
              QTest::mouseClick(l, Qt::LeftButton, {}, inside(l));
              QTest::qWait(QApplication::doubleClickInterval() + 50);
              QTest::mouseClick(l, Qt::LeftButton, {}, inside(l));
@@ -59,7 +59,7 @@ TEST_F(CourtesyLink, PressAndReleaseSemantics)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fakes.urlOpener.opened.clear();
-        c.mouse(form->Label4);
+        c.mouse(window->siteLink);
         EXPECT_EQ(fakes.urlOpener.opened.size(), c.opens);
     }
 }
@@ -71,8 +71,8 @@ TEST_F(CourtesyLink, FailureNamesTheSiteAndTheCode)
         fakes.urlOpener.failWith = code;
         // A receiver connected after the window's handler: the failure is
         // handled where it happens and the click still reaches it.
-        QSignalSpy later(form->Label4, &TLabel::Click);
-        QTest::mouseClick(form->Label4, Qt::LeftButton, {}, inside(form->Label4));
+        QSignalSpy later(window->siteLink, &AutoSizeLabel::Click);
+        QTest::mouseClick(window->siteLink, Qt::LeftButton, {}, inside(window->siteLink));
         EXPECT_EQ(later.count(), 1);
         ASSERT_EQ(fakes.errorBox.shown.size(), 1);
         EXPECT_EQ(fakes.errorBox.shown[0].caption, "Trocalia");

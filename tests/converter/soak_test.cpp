@@ -3,9 +3,9 @@
 // after every event what must always hold. The seed is fixed and printed;
 // TROCALIA_SOAK_SEED=random draws a new one, TROCALIA_SOAK_SEED=N replays
 // one, TROCALIA_SOAK_EVENTS=N sets the length.
-#include "amount_field/conversion.h"
-#include "amount_field/amount_text.h"
-#include "support/form_fixture.h"
+#include "converter/conversion.h"
+#include "amount_rules/amount_text.h"
+#include "support/window_fixture.h"
 
 #include <QClipboard>
 #include <QRegularExpression>
@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Soak : FormTest {
+struct Soak : WindowTest {
     std::mt19937 rng;
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
@@ -98,14 +98,14 @@ TEST_F(Soak, KeyboardSoak)
 
     int conversions = 0, leaves = 0, calculatorOpens = 0, errorBoxes = 0;
     // The last conversion: which field drove it and what the other field got.
-    TRxCalcEdit* driver = nullptr;
+    AmountField* driver = nullptr;
     Amount expectedOther = 0;
     bool otherEnteredSince = false;
-    for (TRxCalcEdit* f : {pesetas, euros}) {
-        QObject::connect(f, &TRxCalcEdit::OnChange, form.get(), [&, f] {
+    for (AmountField* f : {pesetas, euros}) {
+        QObject::connect(f, &AmountField::OnChange, window.get(), [&, f] {
             if (!f->holdsFocus())
                 return;
-            TRxCalcEdit* other = f == pesetas ? euros : pesetas;
+            AmountField* other = f == pesetas ? euros : pesetas;
             const Amount v = f->storedValue();
             const Amount w = converted(f == pesetas, v);
             if (std::isfinite(w)) {
@@ -122,7 +122,7 @@ TEST_F(Soak, KeyboardSoak)
     // The number of each field's text as it is left.
     Amount textWhenLeft[2] = {0, 0};
     struct LeaveWatch : QObject {
-        TRxCalcEdit* field;
+        AmountField* field;
         Amount* slot;
         bool eventFilter(QObject*, QEvent* e) override
         {
@@ -146,9 +146,9 @@ TEST_F(Soak, KeyboardSoak)
             ADD_FAILURE() << "after event " << i;
             return;
         }
-        TRxCalcEdit* fields[2] = {pesetas, euros};
+        AmountField* fields[2] = {pesetas, euros};
         for (int k = 0; k < 2; ++k) {
-            TRxCalcEdit* f = fields[k];
+            AmountField* f = fields[k];
             // Left just now: its value is the number its text had, and its
             // text is written anew from that value (rounded to its decimals:
             // a pasted "6,9006" in pesetas keeps 6.9006 and shows "7").
@@ -164,7 +164,7 @@ TEST_F(Soak, KeyboardSoak)
                 otherEnteredSince = true;
         }
         if (driver && !otherEnteredSince) {
-            TRxCalcEdit* other = driver == pesetas ? euros : pesetas;
+            AmountField* other = driver == pesetas ? euros : pesetas;
             ASSERT_EQ(other->storedValue(), expectedOther) << "event " << i;
         }
         // Nothing reaches the error box but the program's own errors.

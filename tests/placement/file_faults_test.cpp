@@ -2,7 +2,7 @@
 // Faults around the placement file: in each, the error box where the program
 // names one, no crash, no hang, and the old file whole whenever a save fails.
 #include "platform/ini_file.h"
-#include "support/form_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@ namespace {
 
 const QString kCannotWrite = QStringLiteral("No se puede escribir en widget_tests.INI.");
 
-class FileFault : public FormTest {
+class FileFault : public WindowTest {
 protected:
     void SetUp() override { useConfig(config.path()); }
 
@@ -44,9 +44,9 @@ protected:
     void runMovingTo(QPoint p)
     {
         open("es_ES");
-        form->move(p);
-        ASSERT_TRUE(form->close());
-        form.reset();
+        window->move(p);
+        ASSERT_TRUE(window->close());
+        window.reset();
     }
     // Files in the directory other than the placement file itself.
     QStringList tempFilesLeft() const
@@ -185,9 +185,9 @@ TEST_F(FileFault, FifoInPlaceOfTheFileOpensAndClosesTheWindow)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(iniPath()).constData(), 0644), 0);
     open("es_ES");
-    EXPECT_EQ(form->pos(), QPoint(0, 0));
-    ASSERT_TRUE(form->close());
-    form.reset();
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+    ASSERT_TRUE(window->close());
+    window.reset();
     EXPECT_EQ(fakes.errorBox.texts(), (QStringList{kCannotWrite, kCannotWrite}));
     EXPECT_TRUE(QFileInfo(iniPath()).exists() && !QFileInfo(iniPath()).isFile());
 }
@@ -199,10 +199,10 @@ TEST_F(FileFault, NulBytesAndLongLines)
                               + QByteArray("tail\0\n", 6);
     put(before);
     open("es_ES");
-    EXPECT_EQ(form->pos(), QPoint(100, 200)); // the over-long ShowCmd is no number: normal state
-    EXPECT_FALSE(form->isMaximized());
-    ASSERT_TRUE(form->close());
-    form.reset();
+    EXPECT_EQ(window->pos(), QPoint(100, 200)); // the over-long ShowCmd is no number: normal state
+    EXPECT_FALSE(window->isMaximized());
+    ASSERT_TRUE(window->close());
+    window.reset();
     const QByteArray after = contents();
     EXPECT_TRUE(after.startsWith(before.left(400010)));
     EXPECT_TRUE(after.contains(QByteArray("\ntail\0\n", 7)));

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     app.setTitle(QStringLiteral("Trocalia"));
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The amount field's calculator button and drop-down, its caret and what it draws.
+#include "amount_field/amount_field.h"
+
+#include "amount_rules/amount_text.h"
+#include "amount_field/calculator_dropdown.h"
+#include "amount_field/calculator_popup.h"
+#include "amount_field/field_keys.h"
+#include "amount_field/field_looks.h"
+#include "platform/services.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QToolButton>
+
+#include <cmath>
+
+AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
+{
+    auto* style = new CaretStyle;
+    style->setParent(this);
+    setStyle(style);
+    m_caret = new CaretBlink(this, [this] { update(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_caret->restart(hasFocus()); });
+    setButtonWidth(m_buttonWidth);
+
+    m_button = makeCalculatorButton(this);
+    // Pressing the button enters the field; releasing it opens (or accepts).
+    connect(m_button, &QToolButton::pressed, this,
+            [this] { platform::guarded([this] { setFocus(Qt::OtherFocusReason); }); });
+    connect(m_button, &QToolButton::clicked, this, [this] {
+        platform::guarded([this] {
+            if (isCalculatorOpen())
+                closeCalculator(true);
+            else if (hasFocus())
+                openCalculator();
+        });
+    });
+    m_dropDown = new CalculatorDropDown(this, m_button);
+    connect(m_dropDown, &CalculatorDropDown::finished, this,
+            [this](bool accept) { platform::guarded([this, accept] { closeCalculator(accept); }); });
+    connect(m_dropDown, &CalculatorDropDown::displayChanged, this, [this] { update(); });
+    connect(m_dropDown, &CalculatorDropDown::refused, this, [this] { refuse(); });
+    placeButton();
+}
+
+void AmountField::setButtonWidth(int w)
+{
+    m_buttonWidth = qMax(0, w);
+    setTextMargins(0, 0, m_buttonWidth, 0);
+    placeButton();
+}
+
+void AmountField::placeButton()
+{
+    if (!m_button)
+        return;
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    placeCalculatorButton(this, opt, m_button, m_buttonWidth);
+}
+
+void AmountField::resizeEvent(QResizeEvent* e)
+{
+    QLineEdit::resizeEvent(e);
+    placeButton();
+}
+
+bool AmountField::isCalculatorOpen() const
+{
+    return m_dropDown && m_dropDown->isOpen();
+}
+
+QString AmountField::calculatorDisplay() const
+{
+    return m_dropDown->display();
+}
+
+CalculatorPopup* AmountField::calculatorPopup() const
+{
+    return m_dropDown->popup();
+}
+
+void AmountField::openCalculator()
+{
+    if (isReadOnly() || isCalculatorOpen() || m_buttonWidth <= 0)
+        return;
+    const auto start = amount_text::read(text(), separators());
+    const double number = start && std::isfinite(double(*start)) ? double(*start) : 0.0;
+    setFocus(Qt::OtherFocusReason);
+    m_dropDown->open(number, separators().decimal);
+    setReadOnly(true);
+    update();
+}
+
+void AmountField::closeCalculator(bool accept)
+{
+    closeCalculator(accept, true);
+}
+
+void AmountField::closeCalculator(bool accept, bool refocus)
+{
+    if (!isCalculatorOpen())
+        return;
+    const double number = m_dropDown->close();
+    // A field losing the focus lets it go; otherwise it keeps or takes it back.
+    if (refocus && !hasFocus() && isEnabled() && isVisible())
+        setFocus(Qt::OtherFocusReason);
+    setReadOnly(false);
+    update();
+
+    if (accept && !isReadOnly()) {
+        // Like typed input: grouped, recorded for undo, one OnChange.
+        const QString result = m_dropDown->text(number);
+        if (result != text())
+            changing(TextOrigin::User, [&] { setText(result); });
+        if (hasFocus())
+            selectAll();
+    }
+}
+
+void AmountField::keyPressEvent(QKeyEvent* e)
+{
+    platform::guarded([&] {
+        if (QKeySequence(e->keyCombination()) == m_clickKey) {
+            isCalculatorOpen() ? closeCalculator(true) : openCalculator();
+            e->accept();
+        } else if (!isCalculatorOpen()) {
+            AmountEdit::keyPressEvent(e);
+        } else if (m_dropDown->keyPress(e)) {
+            // the calculator took it
+        } else if (fieldKey(e) == FieldKey::Text) {
+            // Any other character goes to the typing check, which beeps at
+            // one it refuses; the edit box, read-only meanwhile, takes none.
+            for (QChar c : e->text())
+                if (!typed(c))
+                    refuse();
+            e->accept();
+        } else {
+            QLineEdit::keyPressEvent(e);
+        }
+    });
+}
+
+void AmountField::focusGained()
+{
+    m_caret->restart(true);
+}
+
+void AmountField::focusLost()
+{
+    m_caret->stop();
+    // Losing the focus in any way, even to another application, drops the calculator.
+    if (isCalculatorOpen())
+        platform::guarded([this] { closeCalculator(false, false); });
+}
+
+QRect AmountField::shownTextArea() const
+{
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    return ::shownTextArea(this, opt);
+}
+
+Qt::Alignment AmountField::shownTextAlignment() const
+{
+    // The calculator's display reads from the left, whatever the alignment.
+    if (isCalculatorOpen())
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    return isEntered() ? alignment() : Qt::AlignRight | Qt::AlignVCenter;
+}
+
+QRect AmountField::caretRect() const
+{
+    return caretGeometry(shownTextArea(), font(), text(), cursorPosition(), alignment());
+}
+
+void AmountField::paintEvent(QPaintEvent* e)
+{
+    if (isEntered() && !isCalculatorOpen()) {
+        QLineEdit::paintEvent(e);
+        if (m_caret->shown() && hasFocus() && !isReadOnly())
+            QPainter(this).fillRect(caretRect(), palette().color(QPalette::Text));
+        return;
+    }
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    paintShownText(this, opt, shownTextAlignment(), isCalculatorOpen() ? m_dropDown->display() : DisplayText());
+}
+
+void AmountField::changeEvent(QEvent* e)
+{
+    AmountEdit::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange && m_button)
+        m_button->setIcon(calculatorIcon(palette()));
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The amount field: an amount edit box with a calculator that drops down from its button, and its own caret. No arithmetic of its own.
+#pragma once
+
+#include "amount_field/amount_edit.h"
+
+#include <QKeySequence>
+
+class CalculatorDropDown;
+class CalculatorPopup;
+class CaretBlink;
+class QToolButton;
+
+// The button at the field's right end (or ClickKey, Alt+Down) drops down a
+// pocket calculator whose accepted result becomes the edit text and raises
+// OnChange once, like typed input; while it is open the field shows the
+// calculator's display and sends it the calculator keys. While the field is
+// not entered it draws its display text; while entered, its own caret.
+class AmountField : public AmountEdit {
+    Q_OBJECT
+    Q_PROPERTY(int ButtonWidth READ ButtonWidth WRITE setButtonWidth)
+    Q_PROPERTY(QKeySequence ClickKey READ ClickKey WRITE setClickKey)
+
+public:
+    explicit AmountField(QWidget* parent = nullptr);
+
+    int ButtonWidth() const { return m_buttonWidth; }
+    void setButtonWidth(int w);
+    QKeySequence ClickKey() const { return m_clickKey; }
+    void setClickKey(const QKeySequence& k) { m_clickKey = k; }
+
+    bool isCalculatorOpen() const;
+    // The calculator's display text while it is open.
+    QString calculatorDisplay() const;
+    CalculatorPopup* calculatorPopup() const;
+    QToolButton* calculatorButton() const { return m_button; }
+    // Drops the calculator down, starting from the number in the edit text.
+    void openCalculator();
+    // Closes it; with `accept`, its number becomes the edit text.
+    void closeCalculator(bool accept);
+
+    // The caret the field draws while it is entered, in its own coordinates:
+    // 1 pixel wide (2 in a bold font), as high as the smaller of the system
+    // font's and the field font's text height, centred on the text line.
+    QRect caretRect() const;
+    // Where the text the field shows is laid out, and how it is aligned there.
+    QRect shownTextArea() const;
+    Qt::Alignment shownTextAlignment() const;
+
+protected:
+    bool changesPaused() const override { return isCalculatorOpen(); }
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusGained() override;
+    void focusLost() override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void closeCalculator(bool accept, bool refocus);
+    void placeButton();
+
+    CalculatorDropDown* m_dropDown = nullptr;
+    QToolButton* m_button = nullptr;
+    CaretBlink* m_caret = nullptr;
+    int m_buttonWidth = 20;
+    QKeySequence m_clickKey = QKeySequence(Qt::ALT | Qt::Key_Down);
+};

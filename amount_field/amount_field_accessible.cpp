@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The amount field as assistive technology reads it: the text it shows, where each character is.
+#include "amount_field/amount_field_accessible.h"
+
+#include "amount_field/amount_field.h"
+#include "platform/aligned_text.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+
+namespace {
+
+class AmountFieldAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AmountFieldAccessible(AmountField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    AmountField* field() const { return static_cast<AmountField*>(widget()); }
+
+    // The text the field shows.
+    QString shown() const
+    {
+        if (field()->isCalculatorOpen())
+            return field()->calculatorDisplay();
+        return field()->isEntered() ? field()->text() : field()->DisplayText();
+    }
+    bool editing() const { return field()->isEntered() && !field()->isCalculatorOpen(); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !field()->isReadOnly();
+        s.readOnly = field()->isReadOnly();
+        return s;
+    }
+
+    // Text interface.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && editing() && field()->hasSelectedText()) {
+            *start = field()->selectionStart();
+            *end = *start + int(field()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return editing() && field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override
+    {
+        if (editing())
+            field()->deselect();
+    }
+    void setSelection(int, int start, int end) override
+    {
+        if (editing())
+            field()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return editing() ? field()->cursorPosition() : 0; }
+    void setCursorPosition(int position) override
+    {
+        if (editing())
+            field()->setCursorPosition(position);
+    }
+    QString text(int start, int end) const override
+    {
+        const QString s = shown();
+        if (end < 0 || end > s.size())
+            end = int(s.size());
+        start = qBound(0, start, end);
+        return s.mid(start, end - start);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    // Where the character is drawn: in the field's text area, with the
+    // alignment of what the field shows.
+    QRect characterRect(int offset) const override
+    {
+        const QFontMetrics fm(field()->font());
+        const QString s = shown();
+        if (offset < 0 || offset >= s.size())
+            return {};
+        const QRect area = field()->shownTextArea();
+        const int whole = fm.horizontalAdvance(s);
+        const int start = platform::alignedTextLeft(area, whole, field()->shownTextAlignment());
+        const int x = start + fm.horizontalAdvance(s.left(offset));
+        const int top = area.center().y() - fm.height() / 2;
+        return QRect(field()->mapToGlobal(QPoint(x, top)), QSize(fm.horizontalAdvance(s.mid(offset, 1)), fm.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = field()->mapFromGlobal(point);
+        return editing() ? field()->cursorPositionAt(local) : 0;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* amountFieldAccessible(const QString&, QObject* object)
+{
+    if (auto* field = qobject_cast<AmountField*>(object))
+        return new AmountFieldAccessible(field);
+    return nullptr;
+}

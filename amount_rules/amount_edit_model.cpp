@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An amount edit box's state: its texts, entering and leaving, what follows a change.
+#include "amount_rules/amount_edit_model.h"
+
+#include "amount_rules/amount_text.h"
+
+std::optional<Amount> AmountEditModel::read(QStringView editText) const
+{
+    return amount_text::read(editText, m_separators);
+}
+
+Amount AmountEditModel::readValue(QStringView editText)
+{
+    const auto v = read(editText);
+    m_value = v ? *v : m_settings.minValue;
+    return m_value;
+}
+
+QString AmountEditModel::displayText() const
+{
+    return amount_text::format(m_value, m_settings.displayFormat, m_separators);
+}
+
+QString AmountEditModel::editText() const
+{
+    return amount_text::editText(m_value, m_settings.decimalPlaces, m_settings.zeroEmpty, m_separators);
+}
+
+std::optional<QChar> AmountEditModel::typed(QStringView editText, int start, int length, QChar typed) const
+{
+    return edit_rules::typedCharacter(editText, start, length, typed,
+                                      {m_separators, m_settings.decimalPlaces, m_settings.minValue,
+                                       m_settings.maxValue, kMaxTextLength});
+}
+
+bool AmountEditModel::takesWhole(QStringView result) const
+{
+    return result.size() <= kMaxTextLength && read(result);
+}
+
+edit_rules::TextAndCaret AmountEditModel::grouped(QStringView editText, int caret) const
+{
+    return edit_rules::group(editText, caret, m_separators, m_settings.displayFormat.contains(u','));
+}
+
+std::optional<QString> AmountEditModel::leave(QStringView editText)
+{
+    const auto v = read(editText);
+    if (!v)
+        return edit_rules::notANumberMessage(editText, m_separators);
+    m_value = *v;
+    m_entered = false;
+    return std::nullopt;
+}
+
+AmountEditModel::AfterChange AmountEditModel::afterChange(bool paused) const
+{
+    if (m_origin == TextOrigin::Grouping)
+        return {}; // the field's own rewriting raises nothing
+    return {m_settings.formatOnEditing && m_entered, m_origin == TextOrigin::User, !paused};
+}

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Grouping, the typing check and the leave message.
+#include "amount_rules/edit_rules.h"
+#include "platform/ascii.h"
+
+#include "amount_rules/amount_text.h"
+
+#include <algorithm>
+
+namespace edit_rules {
+
+TextAndCaret group(QStringView text, int caret, Separators s, bool groupThousands)
+{
+    if (text.isEmpty() || text == u"-")
+        return {text.toString(), caret};
+
+    // A text that is no number has no digits to group: it stays as the user
+    // left it (grouping it could even make it read as one).
+    const QString raw = amount_text::clean(text, s);
+    if (!amount_text::parse(raw, s.decimal))
+        return {text.toString(), caret};
+    // A blank left at either end once separators are dropped (", 5" gives
+    // " 5") goes too, so that grouping a grouped text changes nothing.
+    const QString cleaned = amount_text::trimBlanks(raw).toString();
+    qsizetype signEnd = 0;
+    if (!cleaned.isEmpty() && (cleaned[0] == u'+' || cleaned[0] == u'-'))
+        signEnd = 1;
+    qsizetype intEnd = signEnd;
+    while (intEnd < cleaned.size() && cleaned[intEnd] != s.decimal && cleaned[intEnd] != u'E'
+           && cleaned[intEnd] != u'e')
+        ++intEnd;
+
+    QString r;
+    r.reserve(cleaned.size() + cleaned.size() / 3);
+    r += cleaned.left(signEnd);
+    const qsizetype intLen = intEnd - signEnd;
+    for (qsizetype k = 0; k < intLen; ++k) {
+        if (groupThousands && k > 0 && (intLen - k) % 3 == 0)
+            r += s.thousands;
+        r += cleaned[signEnd + k];
+    }
+    r += QStringView(cleaned).mid(intEnd);
+
+    const int moved = caret + int(r.size() - text.size());
+    return {r, std::clamp(moved, 0, int(r.size()))};
+}
+
+QChar mapTyped(QChar c, Separators s)
+{
+    return (c == u',' || c == u'.') ? s.decimal : c;
+}
+
+QString withTyped(QStringView text, int selectionStart, int selectionLength, QStringView typed)
+{
+    const int start = std::clamp(selectionStart, 0, int(text.size()));
+    const int length = std::clamp(selectionLength, 0, int(text.size()) - start);
+    QString r;
+    r.reserve(text.size() + typed.size());
+    r += text.left(start);
+    r += typed;
+    r += text.mid(start + length);
+    return r;
+}
+
+bool isValidTypedText(QStringView text, Separators s, int decimalPlaces, Amount minValue,
+                      Amount maxValue)
+{
+    const QString t = amount_text::clean(text, s);
+
+    const qsizetype sep = t.indexOf(s.decimal);
+    if (sep >= 0) {
+        qsizetype end = sep + 1;
+        while (end < t.size() && t[end] != u'E' && t[end] != u'e')
+            ++end;
+        if (end - sep - 1 > decimalPlaces)
+            return false;
+    }
+    for (QChar c : t) {
+        const bool allowed = platform::isAsciiDigit(c) || c == u'+' || c == u'-' || c == u'E'
+                             || c == u'e' || c == s.decimal;
+        if (!allowed)
+            return false;
+    }
+    const auto value = amount_text::parse(QStringView(t).left(63), s.decimal);
+    if (!value)
+        return false;
+    if (*value < 0 && minValue >= 0 && maxValue > 0)
+        return false;
+    return true;
+}
+
+std::optional<QChar> typedCharacter(QStringView text, int selectionStart, int selectionLength, QChar typed,
+                                    const TypingLimits& limits)
+{
+    const QChar c = mapTyped(typed, limits.separators);
+    if (c.unicode() < 32)
+        return std::nullopt;
+    const QString result = withTyped(text, selectionStart, selectionLength, QStringView(&c, 1));
+    if (result.size() > limits.maxLength
+        || !isValidTypedText(result, limits.separators, limits.decimalPlaces, limits.minValue, limits.maxValue))
+        return std::nullopt;
+    return c;
+}
+
+QString notANumberMessage(QStringView text, Separators s)
+{
+    return QStringLiteral("'%1' no es un valor punto flotante válido")
+        .arg(amount_text::clean(text, s));
+}
+
+QString overflowMessage()
+{
+    return QStringLiteral("Desbordamiento de punto flotante");
+}
+
+} // namespace edit_rules

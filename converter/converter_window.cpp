@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The converter window and its handlers.
+#include "converter/converter_window.h"
+
+#include "amount_rules/edit_rules.h"
+#include "converter/conversion.h"
+#include "converter/layout_scaling.h"
+#include "platform/fonts.h"
+#include "platform/exception.h"
+#include "platform/locale_separators.h"
+#include "platform/services.h"
+#include "ui_converter_window.h"
+
+#include <QFontMetrics>
+#include <QScreen>
+
+
+const QString SiteAddress = QStringLiteral(TROCALIA_SITE_ADDRESS);
+const QString SiteUrl = QStringLiteral("http://") + SiteAddress;
+
+ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
+{
+    Ui_ConverterWindow ui;
+    ui.setupUi(this);
+    amountsPanel = ui.amountsPanel;
+    pesetasLabel = ui.pesetasLabel;
+    eurosLabel = ui.eurosLabel;
+    courtesyLabel = ui.courtesyLabel;
+    siteLink = ui.siteLink;
+    pesetasField = ui.pesetasField;
+    eurosField = ui.eurosField;
+    // The window's own font, 11 pixels high, is set once its controls exist:
+    // set before them, each edit box would first lay out its text in it and so
+    // load a font that nothing in the window shows.
+    QFont windowFont(QStringLiteral("Liberation Sans"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    siteLink->setText(SiteAddress);
+    for (AutoSizeLabel* label : {pesetasLabel, eurosLabel, courtesyLabel, siteLink})
+        label->loaded();
+    connect(pesetasField, &AmountField::OnChange, this, &ConverterWindow::pesetasChanged);
+    connect(eurosField, &AmountField::OnChange, this, &ConverterWindow::eurosChanged);
+    connect(siteLink, &AutoSizeLabel::Click, this, &ConverterWindow::openSite);
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    if (QScreen* s = screen())
+        scaleForScreen(qRound(s->logicalDotsPerInchY()));
+    move(0, 0);
+    placementStore = new PlacementStore(this);
+}
+
+ConverterWindow::~ConverterWindow() = default;
+
+void ConverterWindow::setFontHeight(int pixels)
+{
+    platform::setFontPixelHeight(this, pixels);
+}
+
+void ConverterWindow::scaleForScreen(int dpi)
+{
+    using namespace layout_scaling;
+    setFixedSize(size());
+    if (dpi == kDesignDpi || dpi <= 0)
+        return;
+    setFontHeight(fontHeightAt(fontHeight(), dpi));
+    const Ratio r = layoutRatio(QFontMetrics(font()).height());
+    if (r.isIdentity())
+        return;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        w->setGeometry(r(g.x()), r(g.y()), r(g.width()), r(g.height()));
+        if (w->font().pixelSize() > 0) {
+            QFont f = w->font();
+            f.setPixelSize(r(f.pixelSize()));
+            w->setFont(f);
+        }
+    }
+    setFixedSize(r(width()), r(height()));
+}
+
+// The handlers run from signals: what fails in them is shown in the error
+// box here, at their own boundary, and never unwinds through Qt.
+void ConverterWindow::pesetasChanged()
+{
+    platform::guarded([this] {
+        if (!pesetasField->holdsFocus())
+            return;
+        eurosField->setValue(conversion::toEuros(pesetasField->Value()));
+    });
+}
+
+void ConverterWindow::eurosChanged()
+{
+    platform::guarded([this] {
+        if (!eurosField->holdsFocus())
+            return;
+        const auto p = conversion::toPesetas(eurosField->Value());
+        if (!p)
+            throw platform::Exception(edit_rules::overflowMessage());
+        pesetasField->setValue(*p);
+    });
+}
+
+void ConverterWindow::openSite()
+{
+    platform::guarded([] {
+        platform::services().urlOpener->open(SiteUrl, [](unsigned code) {
+            throw platform::Exception(QStringLiteral("No es posible abrir la web ") + SiteAddress
+                                      + QStringLiteral(". Código Error: ") + QString::number(code));
+        });
+    });
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The converter window: two amount fields kept in step, the link and the placement store. The arithmetic is conversion's.
+#pragma once
+
+#include "amount_field/amount_field.h"
+#include "converter/auto_size_label.h"
+#include "placement/placement_store.h"
+#include "placement/watched_window.h"
+
+#include <QWidget>
+
+class QFrame;
+
+// The site named by the courtesy link.
+extern const QString SiteAddress;
+extern const QString SiteUrl;
+
+// The converter window: two amount fields kept in step at PesetasPerEuro.
+// Each field follows a change of the locale's separators by itself.
+// Whichever field holds the keyboard focus drives the other; a field written
+// by the other's handler does not hold the focus, so it drives nothing back.
+class ConverterWindow : public placement::WatchedWindow {
+    Q_OBJECT
+    // The window font's character height in pixels.
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+
+public:
+    explicit ConverterWindow(QWidget* parent = nullptr);
+    ~ConverterWindow() override;
+
+    int fontHeight() const { return font().pixelSize(); }
+    void setFontHeight(int pixels);
+
+    // Scales the designed layout for a screen of `dpi` dots per inch; done
+    // once when the window is created.
+    void scaleForScreen(int dpi);
+
+    // The window's controls, as its layout data names them.
+    QFrame* amountsPanel = nullptr;
+    AutoSizeLabel* pesetasLabel = nullptr;
+    AutoSizeLabel* eurosLabel = nullptr;
+    AutoSizeLabel* courtesyLabel = nullptr;
+    AutoSizeLabel* siteLink = nullptr;
+    AmountField* pesetasField = nullptr;
+    AmountField* eurosField = nullptr;
+
+    // Restores the window's place as it is shown and saves it as it closes.
+    PlacementStore* placementStore = nullptr;
+
+public slots:
+    void pesetasChanged();
+    void eurosChanged();
+    // Opens the site in the user's browser; a failure raises an error that
+    // names the site and the opener's error code.
+    void openSite();
+};

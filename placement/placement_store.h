@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The placement store: restores a window's place as it is shown and saves it as it closes. The file format is placement_rules'.
+#pragma once
+
+#include "placement/window_placement.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Remembers where its window was: restores the stored placement as the window
+// is shown, saves it when the window may close and, if no save has completed
+// since the restore, once more as the window is destroyed. The placement goes
+// to an INI file in the user's configuration directory ($XDG_CONFIG_HOME, by
+// default ~/.config), named after the executable: trocalia.INI.
+//
+// The store watches the window's events; nothing calls it. It never refuses a
+// close and never erases keys. Errors go to the error box.
+class PlacementStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool Active MEMBER m_active)
+    Q_PROPERTY(QString IniFileName MEMBER m_iniFileName)
+    Q_PROPERTY(QString IniSection MEMBER m_iniSection)
+    Q_PROPERTY(int Version MEMBER m_version)
+
+public:
+    // Watches `form`. `window` is how the placement is read and applied; by
+    // default the form itself.
+    explicit PlacementStore(QWidget* form, std::unique_ptr<placement::PlacementWindow> window = {});
+    ~PlacementStore() override;
+
+    void restore();
+    void save();
+    // The session manager asks, before the session ends, that the program
+    // keep what it would keep on closing: the placement is saved as at a
+    // close, and the window stays as it is (the log-out may be called off).
+    void commitData();
+
+    // The file's bare name and where it lives.
+    QString iniFileName() const;
+    QString iniPath() const;
+    QString iniSection() const;
+
+    bool isRestored() const { return m_restored; }
+    bool isSaved() const { return m_saved; }
+    placement::PlacementWindow& window() { return *m_window; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void adjustMaximizedPosition();
+
+    QWidget* m_form;
+    std::unique_ptr<placement::PlacementWindow> m_window;
+    bool m_active = true;
+    QString m_iniFileName;
+    QString m_iniSection;
+    int m_version = 0;
+    bool m_restored = false;
+    bool m_saved = false;
+    bool m_destroying = false;
+    // The normal place as read, while the size a restore gave the window is
+    // a guess: written back as it was until the window is seen normal.
+    std::optional<QString> m_readNormPos;
+};

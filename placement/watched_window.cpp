@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window base and its destruction event.
+#include "placement/watched_window.h"
+
+#include "platform/services.h"
+
+#include <QCoreApplication>
+
+namespace placement {
+
+QEvent::Type WatchedWindow::destroyingEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+WatchedWindow::~WatchedWindow()
+{
+    platform::guarded([this] {
+        QEvent e(destroyingEvent());
+        QCoreApplication::sendEvent(this, &e);
+    });
+}
+
+} // namespace placement

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base of the program's windows, which tells its watchers as it is destroyed. It saves nothing itself.
+#pragma once
+
+#include <QEvent>
+#include <QWidget>
+
+namespace placement {
+
+// The base of the program's windows. As it is destroyed, while it is still a
+// whole window, it sends itself a FormDestroy event, so that a component
+// watching the window (the placement store) can act on its destruction.
+class WatchedWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    ~WatchedWindow() override;
+
+    static QEvent::Type destroyingEvent();
+};
+
+} // namespace placement

@@ -1,0 +1,626 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the amount field driven as a person would, with keys, mouse, menu, paste and drop.
+#include "support/window_fixture.h"
+
+#include "amount_rules/amount_text.h"
+#include "converter/conversion.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QToolButton>
+#include <QMimeData>
+#include <QTimer>
+#include <QDropEvent>
+#include <QStyle>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+using FieldInWindow = WindowTest;
+
+namespace {
+
+struct Step {
+    const char* keys;
+    const char16_t* text;
+    int caret;
+};
+
+} // namespace
+
+TEST_F(FieldInWindow, GroupsWhileTypingWithTheCaretAtTheEnd)
+{
+    const std::vector<Step> steps = {
+        {"1", u"1", 1}, {"0", u"10", 2}, {"0", u"100", 3}, {"0", u"1.000", 5},
+        {"0", u"10.000", 6}, {"00", u"1.000.000", 9},
+    };
+    for (const auto& s : steps) {
+        type(s.keys);
+        EXPECT_EQ(pesetas->text(), QString::fromUtf16(s.text));
+        EXPECT_EQ(pesetas->cursorPosition(), s.caret) << pesetas->text().toStdString();
+    }
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+}
+
+TEST_F(FieldInWindow, GroupsInTheMiddleAndAfterBackspaceOverASeparator)
+{
+    type("1000");
+    // Backspace over the "." leaves "1000", grouped back with the caret after the ".".
+    pesetas->setCursorPosition(2);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(pesetas->cursorPosition(), 2);
+    // A digit typed after the first one moves the caret past the new separator.
+    pesetas->setCursorPosition(1);
+    type("5");
+    EXPECT_EQ(pesetas->text(), "15.000");
+    EXPECT_EQ(pesetas->cursorPosition(), 2);
+}
+
+TEST_F(FieldInWindow, GroupsWithTheFrenchNarrowNoBreakSpace)
+{
+    open("fr_FR");
+    type("1000.5");
+    EXPECT_EQ(pesetas->text(), QString::fromUtf16(u"1\u202F000,")); // "." types ",", "5" refused
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+    EXPECT_EQ(euros->DisplayText(), "6,01");
+}
+
+TEST_F(FieldInWindow, RefusedCharactersBeepAndChangeNothing)
+{
+    struct Case {
+        bool euroField;
+        const char* before;   // typed first, all accepted
+        const char* refused;  // each of these beeps
+    } cases[] = {
+        {true, "6,01", "1"},      // a third decimal
+        {false, "12,", "5"},      // a digit after the separator in the peseta field
+        {true, "", "+"},          // a lone plus
+        {true, "", "a"},
+        {true, "5", " 5"},        // a blank inside... then "5" after it is refused too
+        {true, "1E", "E"},
+        {true, "5", "-"},         // a minus after digits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.refused);
+        open("es_ES");
+        AmountField* field = c.euroField ? euros : pesetas;
+        field->setFocus(Qt::TabFocusReason);
+        fakes.beeper.beeps = 0;
+        type(c.before);
+        ASSERT_EQ(fakes.beeper.beeps, 0);
+        const QString text = field->text();
+        QSignalSpy changes(field, &AmountField::OnChange);
+        const char* k = c.refused;
+        const bool blankFirst = k[0] == ' ';
+        if (blankFirst) {
+            type(" "); // a blank at the end is accepted
+            ++k;
+            EXPECT_EQ(fakes.beeper.beeps, 0);
+        }
+        const int beepsBefore = fakes.beeper.beeps;
+        type(k);
+        EXPECT_EQ(fakes.beeper.beeps, beepsBefore + int(strlen(k)));
+        if (!blankFirst) {
+            EXPECT_EQ(field->text(), text);
+            EXPECT_EQ(changes.count(), 0);
+        }
+    }
+}
+
+TEST_F(FieldInWindow, SignsAndExponents)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("5");
+    key(Qt::Key_Home);
+    type("+");
+    EXPECT_EQ(euros->text(), "+5");
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+    key(Qt::Key_End);
+    type("E-1");
+    EXPECT_EQ(euros->text(), "+5E-1");
+    EXPECT_EQ(pesetas->DisplayText(), "83");
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+}
+
+TEST_F(FieldInWindow, EnterAndCtrlEnter)
+{
+    type("12");
+    key(Qt::Key_Return);
+    key(Qt::Key_Enter);
+    EXPECT_EQ(pesetas->text(), "12");
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+    // Ctrl+Enter would type a line break: refused like any other bad character.
+    key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "12");
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+}
+
+TEST_F(FieldInWindow, TabLeavesWithoutConvertingAndSelectsTheNextField)
+{
+    type("1000");
+    QSignalSpy pesetaChanges(pesetas, &AmountField::OnChange);
+    QSignalSpy euroChanges(euros, &AmountField::OnChange);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(pesetaChanges.count(), 0);
+    EXPECT_EQ(euroChanges.count(), 0);
+    EXPECT_FALSE(pesetas->isEntered());
+    EXPECT_EQ(pesetas->cursorPosition(), 0);
+    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+    EXPECT_TRUE(euros->isEntered());
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->selectedText(), "6,01");
+    type("1");
+    EXPECT_EQ(pesetas->DisplayText(), "166");
+}
+
+TEST_F(FieldInWindow, EnteringAndLeavingNormaliseWithoutConverting)
+{
+    type("100");
+    EXPECT_EQ(euros->DisplayText(), "0,60");
+    QSignalSpy euroChanges(euros, &AmountField::OnChange);
+    QSignalSpy pesetaChanges(pesetas, &AmountField::OnChange);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(euros->text(), "0,6");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(euros->DisplayText(), "0,60");
+    EXPECT_EQ(euroChanges.count(), 0);
+    EXPECT_EQ(pesetaChanges.count(), 0);
+    EXPECT_EQ(pesetas->storedValue(), 100.0L);
+}
+
+TEST_F(FieldInWindow, LeavingTheEuroFieldRoundsTheWrittenPesetas)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("6,01");
+    EXPECT_EQ(pesetas->storedValue(), 6.01L * PesetasPerEuro);
+    key(Qt::Key_Tab); // into pesetas: shows 1.000
+    EXPECT_EQ(pesetas->text(), "1.000");
+    key(Qt::Key_Tab); // out again: exactly 1000, euros untouched
+    EXPECT_EQ(pesetas->storedValue(), 1000.0L);
+    EXPECT_EQ(euros->text(), "6,01");
+}
+
+TEST_F(FieldInWindow, EscRewritesFromTheValueAndSelectsAll)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("6,10");
+    QSignalSpy changes(euros, &AmountField::OnChange);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(euros->text(), "6,1");
+    EXPECT_EQ(euros->selectedText(), "6,1");
+    EXPECT_EQ(changes.count(), 1);
+    key(Qt::Key_Escape); // nothing left to normalise: no change event
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(FieldInWindow, DeletingIntoANonNumberThenEscOrLeaving)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("1E5");
+    EXPECT_EQ(pesetas->DisplayText(), "16.638.600");
+    key(Qt::Key_Home);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(euros->text(), "E5");
+    EXPECT_EQ(pesetas->DisplayText(), "0");
+
+    // Leaving now is an error: the box, the focus back, the text selected.
+    const Amount pesetasBefore = pesetas->storedValue();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(fakes.errorBox.texts(),
+              QStringList{QString::fromUtf8("'E5' no es un valor punto flotante válido.")});
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    EXPECT_TRUE(euros->isEntered());
+    EXPECT_EQ(euros->selectedText(), "E5");
+    EXPECT_EQ(pesetas->storedValue(), pesetasBefore);
+    EXPECT_FALSE(pesetas->isEntered());
+
+    // Esc mends it: the value read last was 0, so the text empties.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(euros->text(), "");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pesetas);
+    EXPECT_EQ(euros->DisplayText(), "0,00");
+    EXPECT_EQ(fakes.errorBox.shown.size(), 1);
+}
+
+TEST_F(FieldInWindow, PastingANonNumberPutsTheOldTextBack)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("6,01");
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    QSignalSpy pesetaChanges(pesetas, &AmountField::OnChange);
+    euros->setCursorPosition(4);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->selectedText(), "6,01");
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+    EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+    EXPECT_EQ(pesetas->storedValue(), 6.01L * PesetasPerEuro);
+    EXPECT_EQ(pesetaChanges.count(), 0); // the refused text never reached the other field
+
+    // Shift+Insert pastes too; a number stays, even with more decimals.
+    QApplication::clipboard()->setText(QStringLiteral("1,2345"));
+    euros->selectAll();
+    key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(euros->text(), "1,2345");
+    EXPECT_EQ(euros->storedValue(), *amount_text::read(u"1,2345", euros->separators()));
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+}
+
+TEST_F(FieldInWindow, PastingIntoThePesetaFieldGroups)
+{
+    QApplication::clipboard()->setText(QStringLiteral("1234567"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "1.234.567");
+    EXPECT_EQ(euros->text(), "7419,9");
+}
+
+TEST_F(FieldInWindow, ClearedFieldShowsZeroOnceLeft)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("12");
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(pesetas->DisplayText(), "0");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(euros->DisplayText(), "0,00");
+    EXPECT_EQ(euros->text(), "");
+}
+
+TEST_F(FieldInWindow, HugePesetaAmountInGeneralNotation)
+{
+    type("1E20");
+    EXPECT_EQ(pesetas->text(), "1E20");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(pesetas->DisplayText(), "1E20");
+    // 18 significant digits leave no decimals.
+    EXPECT_EQ(euros->text(), "601012104383782289");
+}
+
+TEST_F(FieldInWindow, ValueWrittenWhileNotEnteredIsShownAsDisplayText)
+{
+    EXPECT_FALSE(euros->isEntered());
+    euros->setValue(1234567.5L);
+    EXPECT_EQ(euros->text(), "1234567,5");
+    EXPECT_EQ(euros->DisplayText(), "1.234.567,50");
+    // What is painted is the display text.
+    const QImage shot = euros->grab().toImage();
+    euros->setValue(0);
+    EXPECT_NE(euros->grab().toImage(), shot);
+}
+
+TEST_F(FieldInWindow, MouseClickEntersWithoutSelectingAll)
+{
+    type("5");
+    euros->setValue(1234.5L);
+    QTest::mouseClick(euros, Qt::LeftButton, {}, QPoint(1, euros->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    EXPECT_TRUE(euros->isEntered());
+    EXPECT_EQ(euros->text(), "1234,5");
+    EXPECT_FALSE(euros->hasSelectedText());
+    EXPECT_EQ(euros->cursorPosition(), 0);
+}
+
+TEST_F(FieldInWindow, AnotherWindowTakingTheFocusDoesNotLeaveTheField)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("1,0");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(euros->isEntered());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    EXPECT_EQ(euros->text(), "1,0"); // not rewritten
+    EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+}
+
+TEST_F(FieldInWindow, UndoAndRedoWalkTheTextsTheUserMade)
+{
+    type("1234");
+    EXPECT_EQ(pesetas->text(), "1.234");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "123");
+    EXPECT_EQ(euros->text(), "0,74");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "12");
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pesetas->text(), "123");
+    EXPECT_EQ(euros->text(), "0,74");
+}
+
+// The caret: 2 pixels wide in the bold font (1 otherwise), as high as the
+// smaller of the system font's and the field font's text height, at the
+// place where the next character goes.
+TEST_F(FieldInWindow, CaretSizeAndPlace)
+{
+    type("1000");
+    struct Case {
+        const char* what;
+        int pixelSize;
+        bool bold;
+    } cases[] = {
+        {"the field's own font", 0, true},
+        {"a regular font", 0, false},
+        {"a font larger than the system's", 40, true},
+        {"a font smaller than the system's", 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFont f = pesetas->font();
+        if (c.pixelSize)
+            f.setPixelSize(c.pixelSize);
+        f.setBold(c.bold);
+        pesetas->setFont(f);
+        const QRect caret = pesetas->caretRect();
+        EXPECT_EQ(caret.width(), c.bold ? 2 : 1);
+        EXPECT_EQ(caret.height(), qMin(QFontMetrics(QApplication::font()).height(), QFontMetrics(f).height()));
+        // At the end of the right-aligned text, next to the text area's right edge.
+        const QRect area = pesetas->shownTextArea();
+        EXPECT_LE(caret.right(), area.right() + 2);
+        EXPECT_GE(caret.left(), area.right() - 4);
+    }
+}
+
+// A refused paste or drop leaves no trace: not in the text, not in the undo
+// history, not in the other field.
+TEST_F(FieldInWindow, ARefusedPasteOrDropLeavesNoTrace)
+{
+    const auto paste = [](AmountField*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); };
+    const auto drop = [](AmountField* field) {
+        QMimeData data;
+        data.setText(QApplication::clipboard()->text());
+        const QPoint at = field->shownTextArea().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &dropped);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(AmountField*)> put;
+        QString clip;
+    } cases[] = {
+        {"pasted letters", paste, QStringLiteral("abc")},
+        {"dropped letters", drop, QStringLiteral("abc")},
+        {"a paste past the length the field takes", paste, QString(40000, u'0') + u'5'},
+        {"a drop past it", drop, QString(40000, u'0') + u'5'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("es_ES");
+        euros->setFocus(Qt::TabFocusReason);
+        type("6,01");
+        QApplication::clipboard()->setText(c.clip);
+        QSignalSpy pesetaChanges(pesetas, &AmountField::OnChange);
+        QSignalSpy euroChanges(euros, &AmountField::OnChange);
+        euros->setCursorPosition(4);
+        c.put(euros);
+        EXPECT_EQ(euros->text(), "6,01");
+        EXPECT_EQ(fakes.beeper.beeps, 1);
+        EXPECT_EQ(euroChanges.count(), 0);
+        EXPECT_EQ(pesetaChanges.count(), 0);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(euros->text(), "6,0"); // the last text typed, not the refused one
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
+        fakes.beeper.beeps = 0;
+    }
+}
+
+// A number dropped from another program goes in where it is dropped, enters
+// the field, converts the other one and can be undone like a paste.
+TEST_F(FieldInWindow, ADroppedNumberGoesInWhereItIsDropped)
+{
+    pesetas->setFocus(Qt::TabFocusReason);
+    type("1000");
+    QSignalSpy euroChanges(euros, &AmountField::OnChange);
+    QMimeData data;
+    data.setText(QStringLiteral("2"));
+    // Onto the first digit's left half, in the peseta field's right-aligned text.
+    const QRect area = pesetas->shownTextArea();
+    const int width = QFontMetrics(pesetas->font()).horizontalAdvance(pesetas->text());
+    const QPoint at(area.right() - width + 1, area.center().y());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pesetas, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pesetas, &dropped);
+    EXPECT_TRUE(dropped.isAccepted());
+    EXPECT_EQ(pesetas->text(), "21.000");
+    EXPECT_EQ(euros->DisplayText(), "126,21");
+    EXPECT_EQ(euroChanges.count(), 1);
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(euros->DisplayText(), "6,01");
+}
+
+TEST_F(FieldInWindow, ALongNumberIsPastedWhole)
+{
+    const QString digits = QStringLiteral("1") + QString(999, u'0');
+    QApplication::clipboard()->setText(QStringLiteral("0,") + QString(5000, u'0') + u'5');
+    euros->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(euros->text().size(), 5003);
+    EXPECT_TRUE(euros->text().endsWith(u"05"));
+    QApplication::clipboard()->setText(QStringLiteral("00000000005"));
+    pesetas->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pesetas->Value(), 5);
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+}
+
+// What is typed stays clear of the calculator button: the peseta field's
+// text grows leftwards from it, the euro field's rightwards towards it, and
+// neither runs under it however long it gets.
+TEST_F(FieldInWindow, TypedTextStaysClearOfTheButton)
+{
+    struct Case {
+        AmountField* field;
+        const char* keys;
+        bool fromTheRight;
+    } cases[] = {
+        {pesetas, "123456789012345678901234567890", true},
+        {euros, "123456789012345678901234567890", false},
+    };
+    // Where the edit box itself lays out the caret (its input-method rectangle
+    // is drawn around it).
+    const auto caretX = [](AmountField* f) { return f->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        c.field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c.field, Qt::Key_1);
+        c.field->repaint();
+        const int button = c.field->calculatorButton()->x();
+        if (c.fromTheRight) {
+            EXPECT_GT(caretX(c.field), button - 10); // right against the button
+        } else {
+            EXPECT_LT(caretX(c.field), 20); // at the left edge
+        }
+        type(c.keys);
+        c.field->repaint(); // the edit box scrolls its text as it paints it
+        EXPECT_LT(caretX(c.field), button);
+        EXPECT_LT(c.field->caretRect().right(), button); // and the caret the field draws
+    }
+}
+
+
+TEST_F(FieldInWindow, InputMethodTextGoesThroughTheTypingCheck)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    QInputMethodEvent good;
+    good.setCommitString(QStringLiteral("12,5"));
+    QApplication::sendEvent(euros, &good);
+    EXPECT_EQ(euros->text(), "12,5");
+    EXPECT_EQ(pesetas->DisplayText(), "2.080");
+    QInputMethodEvent bad;
+    bad.setCommitString(QStringLiteral("x"));
+    QApplication::sendEvent(euros, &bad);
+    EXPECT_EQ(euros->text(), "12,5");
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+}
+
+// Font changes made before the field is first shown are laid out once, as it
+// is shown; later ones at once. Either way the text and the caret are in the
+// field's font.
+TEST(AmountFieldFont, TextIsLaidOutInTheFontTheFieldHas)
+{
+    QWidget window;
+    auto* field = new AmountField(&window);
+    field->setGeometry(0, 0, 300, 80);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(40);
+    field->setFont(font);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_GT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().height(), 40);
+
+    font.setPixelSize(10);
+    field->setFont(font);
+    EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().height(), 20);
+}
+
+namespace {
+
+// Opens the field's context menu as a right click does and runs `use` on it
+// while it is up; the menu is closed after.
+void withContextMenu(AmountField* field, const std::function<void(QMenu*)>& use)
+{
+    QTimer::singleShot(0, [use] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        use(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &e);
+}
+
+QAction* entry(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// Chooses an entry as the user does, with a click: the menu closes first.
+void click(QMenu* menu, const QString& text)
+{
+    QAction* a = entry(menu, text);
+    ASSERT_TRUE(a);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+}
+
+} // namespace
+
+// The menu is in Spanish, and each entry runs the field's own checked path.
+TEST_F(FieldInWindow, ContextMenuEntriesUseTheFieldsOwnPaths)
+{
+    euros->setFocus(Qt::TabFocusReason);
+    type("6,01");
+    QStringList texts;
+    withContextMenu(euros, [&](QMenu* m) {
+        for (QAction* a : m->actions())
+            if (!a->isSeparator())
+                texts << a->text();
+    });
+    EXPECT_EQ(texts, (QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar",
+                                  "Seleccionar todo"}));
+
+    // Paste: checked, refused with a beep.
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    withContextMenu(euros, [](QMenu* m) { entry(m, QStringLiteral("&Pegar"))->trigger(); });
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+    // Undo: the field's own history.
+    withContextMenu(euros, [](QMenu* m) {
+        ASSERT_TRUE(entry(m, QStringLiteral("&Deshacer"))->isEnabled());
+        entry(m, QStringLiteral("&Deshacer"))->trigger();
+    });
+    EXPECT_EQ(euros->text(), "6,0");
+    withContextMenu(euros, [](QMenu* m) { entry(m, QStringLiteral("&Rehacer"))->trigger(); });
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+
+    // A number pasted from the menu is taken, and undone, each a change of
+    // the field. (Which field drives the other follows the keyboard focus,
+    // which the offscreen platform does not hand back when a menu closes.)
+    QApplication::clipboard()->setText(QStringLiteral("2"));
+    euros->selectAll();
+    QSignalSpy changes(euros, &AmountField::OnChange);
+    withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Pegar")); });
+    EXPECT_EQ(euros->text(), "2");
+    EXPECT_EQ(changes.count(), 1);
+    withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Deshacer")); });
+    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(fakes.beeper.beeps, 1);
+}
+
+// Only a press of the left button keeps the caret where it was clicked;
+// entering a field by the right button selects its whole text.
+TEST_F(FieldInWindow, EnteringByARightClickSelectsTheWholeText)
+{
+    type("1000");
+    QTimer::singleShot(0, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QTest::mouseClick(euros, Qt::RightButton, Qt::NoModifier, QPoint(10, 5));
+    EXPECT_EQ(QApplication::focusWidget(), euros);
+    EXPECT_EQ(euros->selectedText(), "6,01");
+    type("5");
+    EXPECT_EQ(euros->text(), "5");
+    EXPECT_EQ(pesetas->DisplayText(), "832");
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+}

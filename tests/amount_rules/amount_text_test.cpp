@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: reading and formatting amounts, against MPFR where precision matters.
+#include "amount_rules/amount_text.h"
+#include "amount_rules/powers_of_ten.h"
+
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+using amount_text::Separators;
+
+namespace {
+
+const Separators kSpanish{u',', u'.'};
+const Separators kEnglish{u'.', u','};
+const Separators kFrench{u',', QChar(0x202F)};   // narrow no-break space
+const Separators kSwissGerman{u'.', QChar(0x2019)}; // right single quote
+
+// Enough digits of an Amount to tell a wrong rounding apart.
+std::string digits(Amount v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.25Lg", v);
+    return buf;
+}
+
+// The Amount nearest to a decimal number, computed independently with MPFR.
+Amount nearest(const char* decimal)
+{
+    mpfr_t x;
+    mpfr_init2(x, std::numeric_limits<Amount>::digits);
+    mpfr_strtofr(x, decimal, nullptr, 10, MPFR_RNDN);
+    const Amount r = mpfr_get_ld(x, MPFR_RNDN);
+    mpfr_clear(x);
+    return r;
+}
+
+Amount nearestPowerOfTen(unsigned k)
+{
+    mpfr_t x;
+    mpfr_init2(x, std::numeric_limits<Amount>::digits);
+    mpfr_ui_pow_ui(x, 10, k, MPFR_RNDN);
+    const Amount r = mpfr_get_ld(x, MPFR_RNDN);
+    mpfr_clear(x);
+    return r;
+}
+
+} // namespace
+
+TEST(Constants, PowersOfTenAreTheNearestAmounts)
+{
+    for (unsigned k = 0; k < powers_of_ten::kPow1.size(); ++k)
+        EXPECT_EQ(powers_of_ten::kPow1[k], nearestPowerOfTen(k)) << "10^" << k;
+    for (unsigned j = 0; j < powers_of_ten::kPow32.size(); ++j)
+        EXPECT_EQ(powers_of_ten::kPow32[j], nearestPowerOfTen(32 * j)) << "10^" << 32 * j;
+    for (unsigned i = 0; i < powers_of_ten::kPow512.size(); ++i)
+        EXPECT_EQ(powers_of_ten::kPow512[i], nearestPowerOfTen(512 * i)) << "10^" << 512 * i;
+}
+
+TEST(Clean, TrimsDropsThousandsAndMapsSeparators)
+{
+    struct Case {
+        const char16_t* text;
+        Separators seps;
+        const char16_t* expected;
+    } cases[] = {
+        {u"", kSpanish, u"0"},
+        {u"   ", kSpanish, u"0"},
+        {u"-", kSpanish, u"-0"},
+        {u" 12,5 ", kSpanish, u"12,5"},
+        {u"1.000", kSpanish, u"1000"},
+        {u"1.0.00", kSpanish, u"1000"},
+        {u"1,000.5", kEnglish, u"1000.5"},
+        {u"1.5", kFrench, u"1,5"},             // "." reads as the decimal separator
+        {u"1\u202F000,5", kFrench, u"1000,5"},
+        {u"1,5", kSwissGerman, u"1.5"},        // "," reads as the decimal separator
+        {u"1\u2019000.5", kSwissGerman, u"1000.5"},
+        {u"1.5", Separators{u'.', u'.'}, u"1.5"}, // equal separators: nothing dropped
+        {u"\t5", kSpanish, u"\t5"},            // only blanks are trimmed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(amount_text::clean(c.text, c.seps), QString::fromUtf16(c.expected))
+            << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(Read, NumbersAndNotNumbers)
+{
+    struct Case {
+        const char16_t* text;
+        Separators seps;
+        std::optional<Amount> expected;
+    } cases[] = {
+        {u"", kSpanish, 0.0L},
+        {u",", kSpanish, 0.0L},
+        {u"12,", kSpanish, 12.0L},
+        {u"1E", kSpanish, 1.0L},
+        {u"1e3", kSpanish, 1000.0L},
+        {u"1E+3", kSpanish, 1000.0L},
+        {u"1E0000000003", kSpanish, 1000.0L},
+        {u"1,5E2", kSpanish, 150.0L},
+        {u",E5", kSpanish, 0.0L},
+        {u"+5", kSpanish, 5.0L},
+        {u" 12 ", kSpanish, 12.0L},
+        {u"1.000", kSpanish, 1000.0L},
+        {u"1.0.00", kSpanish, 1000.0L},
+        {u"6,01", kSpanish, nearest("6.01")},
+        {u"0,03", kSpanish, nearest("0.03")},
+        {u"1e-2", kSpanish, nearest("0.01")},
+        {u"6.01", kEnglish, nearest("6.01")},
+        {u"1,000.5", kEnglish, 1000.5L},
+        {u"1.5", kFrench, 1.5L},
+        {u"1\u2019000.5", kSwissGerman, 1000.5L},
+        {u"8E4929", kSpanish, 8.0L * powers_of_ten::kPow1[1] * powers_of_ten::kPow32[10]
+                                  * powers_of_ten::kPow512[9]},
+        {u"E5", kSpanish, std::nullopt},
+        {u"+", kSpanish, std::nullopt},
+        {u"-E", kSpanish, std::nullopt},
+        {u"1 2", kSpanish, std::nullopt},
+        {u"abc", kSpanish, std::nullopt},
+        {u"--1", kSpanish, std::nullopt},
+        {u"1-", kSpanish, std::nullopt},
+        {u"1,2,3", kSpanish, std::nullopt},
+        {u"1E5E5", kSpanish, std::nullopt},
+        {u"\t5", kSpanish, std::nullopt},
+        {u"1E4999", kSpanish, std::nullopt},  // beyond the Amount's range
+        {u"1E5000", kSpanish, std::nullopt},  // a digit after the exponent reached 500
+    };
+    for (const auto& c : cases) {
+        const auto got = amount_text::read(c.text, c.seps);
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (got) {
+            EXPECT_EQ(digits(*got), digits(*c.expected));
+        }
+    }
+}
+
+TEST(Read, LoneMinusIsMinusZero)
+{
+    const auto v = amount_text::read(u"-", kSpanish);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(*v, 0.0L);
+    EXPECT_TRUE(std::signbit(*v));
+}
+
+TEST(Read, ScalesInThreeRoundedSteps)
+{
+    using namespace powers_of_ten;
+    // 10^500 = 10^20 * 10^(32*15): two rounded steps.
+    EXPECT_EQ(*amount_text::read(u"1E500", kSpanish), 1.0L * kPow1[20] * kPow32[15]);
+    // Each step alone, and each at the edge of the next one.
+    struct Case {
+        const char16_t* text;
+        Amount value;
+    } steps[] = {
+        {u"1E31", kPow1[31]},
+        {u"1E32", kPow32[1]},
+        {u"1E33", 1.0L * kPow1[1] * kPow32[1]},
+        {u"1E-33", 1.0L / kPow1[1] / kPow32[1]},
+        {u"1E511", 1.0L * kPow1[31] * kPow32[15]},
+        {u"1E512", kPow512[1]},
+        {u"1E544", 1.0L * kPow32[1] * kPow512[1]},
+        {u"1E-544", 1.0L / kPow32[1] / kPow512[1]},
+    };
+    for (const auto& c : steps)
+        EXPECT_EQ(*amount_text::read(c.text, kSpanish), c.value) << QString::fromUtf16(c.text).toStdString();
+    // 10^-4940 = / 10^12 / 10^(32*10) / 10^(512*9): underflows to a tiny number without error.
+    const auto tiny = amount_text::read(u"1E-4940", kSpanish);
+    ASSERT_TRUE(tiny);
+    EXPECT_EQ(*tiny, 1.0L / kPow1[12] / kPow32[10] / kPow512[9]);
+    EXPECT_GT(*tiny, 0.0L);
+    // So many decimals that no power of ten holds them: the value underflows to 0.
+    const QString manyDecimals = QStringLiteral("0,") + QString(6000, u'0') + u'1';
+    EXPECT_EQ(*amount_text::read(manyDecimals, kSpanish), 0.0L);
+    // So many digits that their sum overflows: not a number.
+    EXPECT_FALSE(amount_text::read(QString(5000, u'9'), kSpanish));
+}
+
+// Sixty digits are taken one by one, each step rounded to an Amount, and the
+// sum is then scaled in the rounded steps of the reading rule. The expected
+// value is worked out step by step with MPFR at the Amount's precision.
+TEST(Read, SixtyDigitsWithAnExponentAreAccumulatedDigitByDigit)
+{
+    const QString text = QStringLiteral("1") + QString(59, u'0') + QStringLiteral("E4800");
+    const auto v = amount_text::read(text, kSpanish);
+    ASSERT_TRUE(v);
+
+    mpfr_t x, p;
+    mpfr_inits2(std::numeric_limits<Amount>::digits, x, p, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_ui(x, 1, MPFR_RNDN);
+    for (int k = 0; k < 59; ++k)
+        mpfr_mul_ui(x, x, 10, MPFR_RNDN);
+    // 4800 = 32 * 6 + 512 * 9: two steps, by the nearest Amounts to 10^192 and 10^4608.
+    for (unsigned power : {192u, 4608u}) {
+        mpfr_set_ld(p, nearestPowerOfTen(power), MPFR_RNDN);
+        mpfr_mul(x, x, p, MPFR_RNDN);
+    }
+    const Amount expected = mpfr_get_ld(x, MPFR_RNDN);
+    mpfr_clears(x, p, static_cast<mpfr_ptr>(nullptr));
+    EXPECT_EQ(digits(*v), digits(expected));
+}
+
+namespace {
+
+struct FormatRow {
+    Amount value;
+    const char* display0;  // ",0"
+    const char* display2;  // ",0.00"
+    const char* edit0;     // "0"
+    const char* edit2;     // "0.##"
+};
+
+// The window's four formats on a Spanish system.
+const FormatRow kFormatTable[] = {
+    {0.0L, "0", "0,00", "0", "0"},
+    {1000.0L / 166.386L, "6", "6,01", "6", "6,01"},
+    {100.0L / 166.386L, "1", "0,60", "1", "0,6"},
+    {999.97986L, "1.000", "999,98", "1000", "999,98"},
+    {1234567.5L, "1.234.568", "1.234.567,50", "1234568", "1234567,5"},
+    {-166.386L, "-166", "-166,39", "-166", "-166,39"},
+    {-0.004L, "0", "0,00", "0", "0"},
+};
+
+// A Spanish text as a locale with separators `s` writes it.
+QString inLocale(const char* spanish, platform::Separators s)
+{
+    QString r = QString::fromUtf8(spanish);
+    for (QChar& c : r)
+        c = c == u',' ? s.decimal : c == u'.' ? s.thousands : c;
+    return r;
+}
+
+} // namespace
+
+// The window's four formats, with the locale's separators as a column.
+TEST(Format, WindowFormatsInEachLocale)
+{
+    for (const platform::Separators seps : {kSpanish, kEnglish, kFrench, kSwissGerman}) {
+        for (const auto& r : kFormatTable) {
+            SCOPED_TRACE(digits(r.value) + " with " + QString(seps.decimal).toStdString());
+            EXPECT_EQ(amount_text::format(r.value, u",0", seps), inLocale(r.display0, seps));
+            EXPECT_EQ(amount_text::format(r.value, u",0.00", seps), inLocale(r.display2, seps));
+            EXPECT_EQ(amount_text::format(r.value, u"0", seps), inLocale(r.edit0, seps));
+            EXPECT_EQ(amount_text::format(r.value, u"0.##", seps), inLocale(r.edit2, seps));
+        }
+    }
+}
+
+TEST(Format, RoundsHalfAwayFromZeroAfterTakingEighteenDigits)
+{
+    struct Case {
+        Amount value;
+        const char16_t* pattern;
+        const char* expected;
+    } cases[] = {
+        {0.5L, u"0", "1"},
+        {-0.5L, u"0", "-1"},
+        {2.5L, u"0", "3"},
+        {0.125L, u",0.00", "0,13"},
+        {-0.125L, u",0.00", "-0,13"},
+        // 1.005 is held a little below 1.005; at 18 digits it is 1.005 and rounds up.
+        {1.005L, u"0.##", "1,01"},
+        {0.001L, u"0.##", "0"},
+        {-0.001L, u"0.##", "0"},
+        {999.995L, u",0.00", "1.000,00"},
+        {0.5L, u"#.##", ",5"},
+        {1234.0L, u"0.0#", "1234,0"},
+        {1234.5678L, u"#,##0.0#", "1.234,57"},
+        {1e17L, u",0", "100.000.000.000.000.000"},
+        {999999999999999999.0L, u",0", "999.999.999.999.999.999"},
+        // Nineteen integer digits: general notation instead.
+        {999999999999999999.5L, u",0", "1E18"},
+        {1e20L, u",0", "1E20"},
+        {1e20L, u"0", "1E20"},
+        {-1.5e20L, u",0.00", "-1,5E20"},
+        {123456789012345678901.0L, u"0.##", "1,23456789012346E20"},
+        {8e4929L, u",0", "8E4929"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(amount_text::format(c.value, c.pattern, kSpanish), c.expected)
+            << digits(c.value) << " with " << QString::fromUtf16(c.pattern).toStdString();
+}
+
+TEST(General, FifteenDigitsAndExponent)
+{
+    struct Case {
+        Amount value;
+        const char* expected;
+    } cases[] = {
+        {0.0L, "0"},
+        {1.0L, "1"},
+        {1.0L / 3.0L, "0,333333333333333"},
+        {2000.0L, "2000"},
+        {-1234.5L, "-1234,5"},
+        {1e15L, "1E15"},
+        {123456789012345.0L, "123456789012345"},
+        {1e-5L, "0,00001"},
+        {1.5e-6L, "1,5E-6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(amount_text::general(c.value, 15, kSpanish), c.expected) << digits(c.value);
+}
+
+// Asked for more digits than an Amount holds, the text has the digits there
+// are, and nothing is written past them.
+TEST(General, MoreDigitsThanTheAmountHas)
+{
+    for (int asked : {24, 25, 40, 200}) {
+        const QString t = amount_text::general(1.0L / 3.0L, asked, kSpanish);
+        EXPECT_TRUE(t.startsWith(u"0,333333333333333333")) << asked;
+        EXPECT_LE(t.size(), 2 + 24) << asked;
+        EXPECT_NEAR(double(*amount_text::read(t, kSpanish) * 3 - 1), 0.0, 1e-18) << asked;
+    }
+}
+
+TEST(EditText, ZeroEmptyAndPatterns)
+{
+    EXPECT_EQ(amount_text::editPattern(0), "0");
+    EXPECT_EQ(amount_text::editPattern(2), "0.##");
+    EXPECT_EQ(amount_text::editText(0.0L, 2, true, kSpanish), "");
+    EXPECT_EQ(amount_text::editText(-0.0L, 0, true, kSpanish), "");
+    EXPECT_EQ(amount_text::editText(0.0L, 2, false, kSpanish), "0");
+    EXPECT_EQ(amount_text::editText(6.01L, 2, true, kSpanish), "6,01");
+    EXPECT_EQ(amount_text::editText(999.97986L, 0, true, kSpanish), "1000");
+    // Rounds to nothing but is not exactly zero: written, without a sign.
+    EXPECT_EQ(amount_text::editText(-0.004L, 2, true, kSpanish), "0");
+}
