@@ -10,4 +10,5 @@ class QString;
 // by its label ("PESETAS"), whose text is what the field shows, the display
 // text while it is not entered and the edit text (with caret and selection)
 // while it is.
-QAccessibleInterface* amountFieldAccessible(const QString& className, QObject* object);
+// Installed as a factory: the object's type decides, not the class name Qt passes.
+QAccessibleInterface* amountFieldAccessible(const QString& qtClassName, QObject* object);

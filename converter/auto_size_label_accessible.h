@@ -8,4 +8,5 @@ class QString;
 
 // A label marked as a link is a link to assistive technology, named by its
 // text, whose "press" action clicks it.
-QAccessibleInterface* labelAccessible(const QString& className, QObject* object);
+// Installed as a factory: the object's type decides, not the class name Qt passes.
+QAccessibleInterface* labelAccessible(const QString& qtClassName, QObject* object);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the amount field driven as a person would, with keys, mouse, menu, paste and drop.
+#include "support/field_fixture.h"
 #include "support/window_fixture.h"
 
 #include "amount_rules/amount_text.h"
@@ -19,6 +20,9 @@
 #include <functional>
 #include <vector>
 
+// What the field does by itself, on a bare field.
+using Field = FieldTest;
+// What it does in the converter window, beside the other field.
 using FieldInWindow = WindowTest;
 
 namespace {
@@ -31,7 +35,7 @@ struct Step {
 
 } // namespace
 
-TEST_F(FieldInWindow, GroupsWhileTypingWithTheCaretAtTheEnd)
+TEST_F(Field, GroupsWhileTypingWithTheCaretAtTheEnd)
 {
     const std::vector<Step> steps = {
         {"1", u"1", 1}, {"0", u"10", 2}, {"0", u"100", 3}, {"0", u"1.000", 5},
@@ -45,7 +49,7 @@ TEST_F(FieldInWindow, GroupsWhileTypingWithTheCaretAtTheEnd)
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }
 
-TEST_F(FieldInWindow, GroupsInTheMiddleAndAfterBackspaceOverASeparator)
+TEST_F(Field, GroupsInTheMiddleAndAfterBackspaceOverASeparator)
 {
     type("1000");
     // Backspace over the "." leaves "1000", grouped back with the caret after the ".".
@@ -69,7 +73,7 @@ TEST_F(FieldInWindow, GroupsWithTheFrenchNarrowNoBreakSpace)
     EXPECT_EQ(euros->DisplayText(), "6,01");
 }
 
-TEST_F(FieldInWindow, RefusedCharactersBeepAndChangeNothing)
+TEST_F(Field, RefusedCharactersBeepAndChangeNothing)
 {
     struct Case {
         bool euroField;
@@ -126,7 +130,7 @@ TEST_F(FieldInWindow, SignsAndExponents)
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }
 
-TEST_F(FieldInWindow, EnterAndCtrlEnter)
+TEST_F(Field, EnterAndCtrlEnter)
 {
     type("12");
     key(Qt::Key_Return);
@@ -260,7 +264,7 @@ TEST_F(FieldInWindow, PastingIntoThePesetaFieldGroups)
     EXPECT_EQ(euros->text(), "7419,9");
 }
 
-TEST_F(FieldInWindow, ClearedFieldShowsZeroOnceLeft)
+TEST_F(Field, ClearedFieldShowsZeroOnceLeft)
 {
     euros->setFocus(Qt::TabFocusReason);
     type("12");
@@ -282,7 +286,7 @@ TEST_F(FieldInWindow, HugePesetaAmountInGeneralNotation)
     EXPECT_EQ(euros->text(), "601012104383782289");
 }
 
-TEST_F(FieldInWindow, ValueWrittenWhileNotEnteredIsShownAsDisplayText)
+TEST_F(Field, ValueWrittenWhileNotEnteredIsShownAsDisplayText)
 {
     EXPECT_FALSE(euros->isEntered());
     euros->setValue(1234567.5L);
@@ -294,7 +298,7 @@ TEST_F(FieldInWindow, ValueWrittenWhileNotEnteredIsShownAsDisplayText)
     EXPECT_NE(euros->grab().toImage(), shot);
 }
 
-TEST_F(FieldInWindow, MouseClickEntersWithoutSelectingAll)
+TEST_F(Field, MouseClickEntersWithoutSelectingAll)
 {
     type("5");
     euros->setValue(1234.5L);
@@ -339,7 +343,7 @@ TEST_F(FieldInWindow, UndoAndRedoWalkTheTextsTheUserMade)
 // The caret: 2 pixels wide in the bold font (1 otherwise), as high as the
 // smaller of the system font's and the field font's text height, at the
 // place where the next character goes.
-TEST_F(FieldInWindow, CaretSizeAndPlace)
+TEST_F(Field, CaretSizeAndPlace)
 {
     type("1000");
     struct Case {
@@ -443,7 +447,7 @@ TEST_F(FieldInWindow, ADroppedNumberGoesInWhereItIsDropped)
     EXPECT_EQ(euros->DisplayText(), "6,01");
 }
 
-TEST_F(FieldInWindow, ALongNumberIsPastedWhole)
+TEST_F(Field, ALongNumberIsPastedWhole)
 {
     const QString digits = QStringLiteral("1") + QString(999, u'0');
     QApplication::clipboard()->setText(QStringLiteral("0,") + QString(5000, u'0') + u'5');
@@ -461,7 +465,7 @@ TEST_F(FieldInWindow, ALongNumberIsPastedWhole)
 // What is typed stays clear of the calculator button: the peseta field's
 // text grows leftwards from it, the euro field's rightwards towards it, and
 // neither runs under it however long it gets.
-TEST_F(FieldInWindow, TypedTextStaysClearOfTheButton)
+TEST_F(Field, TypedTextStaysClearOfTheButton)
 {
     struct Case {
         AmountField* field;
