@@ -5,7 +5,7 @@ BUILD_TYPE  ?= RelWithDebInfo
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench fuzz deb build clean
+.PHONY: run test bench fuzz deb deb-check build clean
 
 build:
 	scripts/setup-deps run
@@ -30,12 +30,12 @@ bench:
 
 deb:
 	scripts/setup-deps deb
-	cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-deb -j $(JOBS) --target trocalia trocalia_docs
-	rm -f $(BUILD)-deb/*.deb
-	cd $(BUILD)-deb && cpack
-	lintian --fail-on error,warning --display-info $(BUILD)-deb/*.deb
-	ls $(BUILD)-deb/*.deb
+	scripts/build-deb $(BUILD)-deb
+
+# What a distribution checks of the package: the same bytes from a second
+# build elsewhere, the installed package's own tests, a clean install and purge.
+deb-check: deb
+	scripts/check-package $(BUILD)-deb
 
 FUZZ_SECONDS ?= 30
 fuzz:
