@@ -3,6 +3,7 @@
 #include "amount_rules/amount_text.h"
 #include "amount_rules/powers_of_ten.h"
 
+#include "support/exact_amounts.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -21,25 +22,6 @@ const Separators kSpanish{u',', u'.'};
 const Separators kEnglish{u'.', u','};
 const Separators kFrench{u',', QChar(0x202F)};   // narrow no-break space
 const Separators kSwissGerman{u'.', QChar(0x2019)}; // right single quote
-
-// Enough digits of an Amount to tell a wrong rounding apart.
-std::string digits(Amount v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.25Lg", v);
-    return buf;
-}
-
-// The Amount nearest to a decimal number, computed independently with MPFR.
-Amount nearest(const char* decimal)
-{
-    mpfr_t x;
-    mpfr_init2(x, std::numeric_limits<Amount>::digits);
-    mpfr_strtofr(x, decimal, nullptr, 10, MPFR_RNDN);
-    const Amount r = mpfr_get_ld(x, MPFR_RNDN);
-    mpfr_clear(x);
-    return r;
-}
 
 Amount nearestPowerOfTen(unsigned k)
 {

@@ -2,6 +2,7 @@
 // Tests: the rate and the two conversions, against MPFR and the worked examples.
 #include "converter/conversion.h"
 #include "amount_rules/amount_text.h"
+#include "support/exact_amounts.h"
 #include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +16,6 @@
 namespace {
 
 const platform::Separators kSpanish{u',', u'.'};
-
-// Enough digits of an Amount to tell a wrong rounding apart.
-std::string digits(Amount v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.25Lg", v);
-    return buf;
-}
-
-// The Amount nearest to a decimal number, computed independently with MPFR.
-Amount nearest(const char* decimal)
-{
-    mpfr_t x;
-    mpfr_init2(x, std::numeric_limits<Amount>::digits);
-    mpfr_strtofr(x, decimal, nullptr, 10, MPFR_RNDN);
-    const Amount r = mpfr_get_ld(x, MPFR_RNDN);
-    mpfr_clear(x);
-    return r;
-}
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "amount_field/amount_field.h"
-#include "support/fakes.h"
+#include "support/typing_test.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -18,20 +18,20 @@
 // store. `pesetas` groups as it is typed into and takes no decimals; `euros`
 // takes two. Neither knows of the other, so what a test sees of one is the
 // field's own doing.
-class FieldTest : public ::testing::Test {
+class FieldTest : public TypingTest {
 protected:
     void SetUp() override { open("es_ES"); }
 
     void TearDown() override
     {
         host.reset();
-        QLocale::setDefault(QLocale::c());
+        TypingTest::TearDown();
     }
 
     void open(const char* locale)
     {
         host.reset();
-        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        useLocale(locale);
         host = std::make_unique<QWidget>();
         host->resize(264, 111);
         pesetas = field(QRect(16, 16, 153, 25));
@@ -45,18 +45,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
     }
 
-    // Types into whichever control has the keyboard focus, as a person would.
-    static void type(const QString& keys)
-    {
-        for (QChar c : keys)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    }
-    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), k, mods);
-    }
-
-    FakeServices fakes;
     std::unique_ptr<QWidget> host;
     AmountField* pesetas = nullptr;
     AmountField* euros = nullptr;

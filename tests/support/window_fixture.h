@@ -3,7 +3,7 @@
 #pragma once
 
 #include "converter/converter_window.h"
-#include "support/fakes.h"
+#include "support/typing_test.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,20 +15,20 @@
 
 // A shown and active converter window in a chosen locale, with recording fakes
 // in place of the error box and the beep.
-class WindowTest : public ::testing::Test {
+class WindowTest : public TypingTest {
 protected:
     void SetUp() override { open("es_ES"); }
 
     void TearDown() override
     {
         window.reset();
-        QLocale::setDefault(QLocale::c());
+        TypingTest::TearDown();
     }
 
     void open(const char* locale)
     {
         window.reset();
-        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        useLocale(locale);
         window = std::make_unique<ConverterWindow>();
         window->show();
         window->activateWindow();
@@ -37,18 +37,6 @@ protected:
         euros = window->eurosField;
     }
 
-    // Types into whichever control has the keyboard focus, as a person would.
-    static void type(const QString& keys)
-    {
-        for (QChar c : keys)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    }
-    static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), k, mods);
-    }
-
-    FakeServices fakes;
     std::unique_ptr<ConverterWindow> window;
     AmountField* pesetas = nullptr;
     AmountField* euros = nullptr;
