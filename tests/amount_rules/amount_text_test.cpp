@@ -246,6 +246,9 @@ TEST(Format, RoundsHalfAwayFromZeroAfterTakingEighteenDigits)
         {2.5L, u"0", "3"},
         {0.125L, u",0.00", "0,13"},
         {-0.125L, u",0.00", "-0,13"},
+        // Held just below 0.125: the eighteenth digit is rounded first.
+        {nearest("0.1249999999999999999"), u"0.00", "0,13"},
+        {nearest("0.12499999999999999"), u"0.00", "0,12"},
         // 1.005 is held a little below 1.005; at 18 digits it is 1.005 and rounds up.
         {1.005L, u"0.##", "1,01"},
         {0.001L, u"0.##", "0"},
@@ -263,6 +266,31 @@ TEST(Format, RoundsHalfAwayFromZeroAfterTakingEighteenDigits)
         {-1.5e20L, u",0.00", "-1,5E20"},
         {123456789012345678901.0L, u"0.##", "1,23456789012346E20"},
         {8e4929L, u",0", "8E4929"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(amount_text::format(c.value, c.pattern, kSpanish), c.expected)
+            << digits(c.value) << " with " << QString::fromUtf16(c.pattern).toStdString();
+}
+
+// Zero, and amounts that round to zero, show no digit where the pattern asks
+// for none; a pattern may start at its decimal point.
+TEST(Format, ZeroAndTinyAmountsShowOnlyTheDigitsThePatternAsksFor)
+{
+    struct Case {
+        Amount value;
+        const char16_t* pattern;
+        const char* expected;
+    } cases[] = {
+        {0.0L, u"#.##", ""},
+        {0.0L, u",#", ""},
+        {0.0L, u".##", ""},
+        {0.0L, u"0.00", "0,00"},
+        {-0.0L, u"0.00", "0,00"},
+        {1e-30L, u"#.##", ""},
+        {1e-30L, u"0.##", "0"},
+        {-1e-30L, u"0.00", "0,00"},
+        {0.5L, u".00", ",50"},
+        {12.5L, u".00", "12,50"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(amount_text::format(c.value, c.pattern, kSpanish), c.expected)
@@ -287,6 +315,23 @@ TEST(General, FifteenDigitsAndExponent)
     };
     for (const auto& c : cases)
         EXPECT_EQ(amount_text::general(c.value, 15, kSpanish), c.expected) << digits(c.value);
+}
+
+// With one significant digit the exponent starts at ten.
+TEST(General, OneDigit)
+{
+    struct Case {
+        Amount value;
+        const char* expected;
+    } cases[] = {
+        {5.0L, "5"},
+        {0.96L, "1"},
+        {9.6L, "1E1"},
+        {1234.5L, "1E3"},
+        {-0.04L, "-0,04"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(amount_text::general(c.value, 1, kSpanish), c.expected) << digits(c.value);
 }
 
 // Asked for more digits than an Amount holds, the text has the digits there

@@ -184,6 +184,7 @@ TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
         {"sizeable: wider than any screen", true, "-2147483648,0,2147483647,100", "0,0,266,132"},
         {"sizeable: bottom above top", true, "100,400,500,200", "0,0,266,132"},
         {"sizeable: missing words are the current edges", true, "100,50", "100,50,276,152"},
+        {"sizeable: three words, the bottom the current one", true, "100,50,300", "100,50,300,152"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,6 +299,7 @@ TEST(PlacementRules, SizeOfAWindowNotYetOnTheScreen)
         {"not drawn, a size no window has", false, false, "100,400,40000,500", "100,400,364,511", false},
         {"not drawn, right before left", false, false, "100,400,50,500", "100,400,364,511", false},
         {"not drawn, bottom at top", false, false, "100,400,366,400", "100,400,364,511", false},
+        {"not drawn, a stored size one pixel high", false, false, "100,400,366,401", "100,400,366,401", true},
         {"not drawn, a word not a number", false, false, "100,400,x,532", "100,400,364,511", false},
         {"sizeable, size stored", false, true, "100,400,500,600", "100,400,500,600", true},
         {"sizeable, edges missing: the current ones, here above the top", false, true, "100,400", "0,312,264,423",
@@ -411,4 +413,35 @@ TEST(PlacementRules, RestoredPositionNeedsPositionDataAtTheSamePixelsPerInch)
     const auto one = restoredPosition({QStringLiteral("7"), {}, std::nullopt}, now);
     ASSERT_TRUE(one);
     EXPECT_EQ(QList<int>({one->minX, one->minY, one->maxX, one->maxY}), QList<int>({7, 0, 0, 0}));
+}
+
+// The minimised and maximised positions: each word as stored, a word missing
+// or no integer read as 0.
+TEST(PlacementRules, MinMaxPosWords)
+{
+    placement::PlacementRecord current;
+    current.minX = current.minY = current.maxX = current.maxY = -9;
+    current.right = 266;
+    current.bottom = 132;
+    struct Case {
+        const char* minMaxPos;
+        int minX, minY, maxX, maxY;
+    } cases[] = {
+        {"1,2,3,4", 1, 2, 3, 4},
+        {"-1,-1,-4,-4", -1, -1, -4, -4},
+        {"7", 7, 0, 0, 0},
+        {"x,5,6,7", 0, 5, 6, 7},
+        {"", -9, -9, -9, -9}, // none stored: the window's own
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minMaxPos);
+        const StoredPosition stored{QString::fromLatin1(c.minMaxPos), QStringLiteral("100,200"), std::nullopt};
+        const WindowNow now{current, QRect(0, 0, 266, 132), false, 96, {QRect(0, 0, 1024, 768)}};
+        const auto r = restoredPosition(stored, now);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->minX, c.minX);
+        EXPECT_EQ(r->minY, c.minY);
+        EXPECT_EQ(r->maxX, c.maxX);
+        EXPECT_EQ(r->maxY, c.maxY);
+    }
 }

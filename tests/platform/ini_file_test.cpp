@@ -74,6 +74,9 @@ TEST(IniDocument, WritesTouchNothingElse)
          "# top\n[S]\n;a=2\nnot a key\na=1\n"},
         {"a NUL byte survives", bytes("[S]\nx=\0y\n"), "S", "k", bytes("[S]\nx=\0y\nk=1\n")},
         {"a lone CR ends a line", "[S]\ra=2\r", "S", "a", "[S]\ra=1\r"},
+        {"a new key after a last line without ending", "[S]\na=1", "S", "c", "[S]\na=1\nc=1\n"},
+        {"an empty section followed by another", "[S]\n[T]\nb=2\n", "S", "k", "[S]\nk=1\n[T]\nb=2\n"},
+        {"a broken section header is no section", "[S\nk=2\n", "S", "k", "[S\nk=2\n[S]\nk=1\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,4 +351,19 @@ TEST_F(IniFileTest, AnOrdinaryUserWritesWhatTheSystemLetsThemWrite)
         EXPECT_EQ(st.st_mode & 07777, c.mode);
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"trocalia.INI"});
+}
+
+// What a load refused stays refused at the save, even when an ordinary file
+// has taken its place meanwhile: its contents were never read, so writing
+// only this program's keys would lose them.
+TEST_F(IniFileTest, WhatTheLoadRefusedIsNotWrittenByTheSave)
+{
+    ASSERT_TRUE(QDir().mkdir(path()));
+    platform::IniFile ini(path(), "trocalia.INI");
+    ini.load();
+    ASSERT_TRUE(QDir().rmdir(path()));
+    put(path(), "[Other]\nx=1\n");
+    ini.write("TForm1", "NormPos", "1,2,3,4");
+    EXPECT_THROW(ini.save(), platform::Exception);
+    EXPECT_EQ(contents(path()), "[Other]\nx=1\n");
 }
