@@ -262,7 +262,7 @@ TEST(IniFileSystemCallFaults, TheFileIsOldOrNewWholeAndAFailureIsReported)
         Fault fault;
         bool inPlace;
         const char* value;  // written to NormPos; longer than the old one makes the file grow
-        bool saves;         // whether the save must still succeed (a retried or continued call)
+        bool saves;         // whether the save succeeds (a retried or continued call), or fails leaving the old file
     } cases[] = {
         {Call::Open, Fault::Eintr, false, "100,200,366,332", true},
         {Call::Open, Fault::Eio, false, "100,200,366,332", false},
@@ -329,6 +329,11 @@ TEST(IniFileSystemCallFaults, TheFileIsOldOrNewWholeAndAFailureIsReported)
         if (c.saves) {
             EXPECT_FALSE(failed);
             EXPECT_EQ(onDisk, wanted);
+        } else {
+            // A call that fails for good fails the save, before the old file
+            // is given up: a reservation of room that fails writes nothing.
+            EXPECT_TRUE(failed) << "a failed call, and the save went on";
+            EXPECT_EQ(onDisk, c.fault == Fault::Grow ? grown : old);
         }
         // Nothing is left behind in the folder but the file.
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
