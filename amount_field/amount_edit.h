@@ -91,6 +91,8 @@ protected:
     // Runs `f` with its text changes counted as coming from `origin`.
     template <class F> void changing(TextOrigin origin, F&& f) { m_model.changing(origin, std::forward<F>(f)); }
 
+    // The number the edit text reads as now, if it is one; the value is not changed.
+    std::optional<Amount> editedNumber() const { return m_model.read(text()); }
     // The character typing `typed` would put in the text, if the field takes it.
     std::optional<QChar> typed(QChar typed) const;
     // A beep, unless BeepOnError is off.

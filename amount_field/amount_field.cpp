@@ -2,7 +2,6 @@
 // The amount field's calculator button and drop-down, its caret and what it draws.
 #include "amount_field/amount_field.h"
 
-#include "amount_rules/amount_text.h"
 #include "amount_field/calculator_dropdown.h"
 #include "amount_field/calculator_popup.h"
 #include "amount_field/field_keys.h"
@@ -86,7 +85,7 @@ void AmountField::openCalculator()
 {
     if (isReadOnly() || isCalculatorOpen() || m_buttonWidth <= 0)
         return;
-    const auto start = amount_text::read(text(), separators());
+    const auto start = editedNumber();
     const double number = start && std::isfinite(double(*start)) ? double(*start) : 0.0;
     setFocus(Qt::OtherFocusReason);
     m_dropDown->open(number, separators().decimal);

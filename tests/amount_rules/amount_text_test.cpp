@@ -234,7 +234,7 @@ TEST(Format, WindowFormatsInEachLocale)
     }
 }
 
-TEST(Format, RoundsHalfAwayFromZeroAfterTakingEighteenDigits)
+TEST(Format, PatternsAndRoundingHalfAwayFromZeroAfterEighteenDigits)
 {
     struct Case {
         Amount value;
@@ -266,21 +266,8 @@ TEST(Format, RoundsHalfAwayFromZeroAfterTakingEighteenDigits)
         {-1.5e20L, u",0.00", "-1,5E20"},
         {123456789012345678901.0L, u"0.##", "1,23456789012346E20"},
         {8e4929L, u",0", "8E4929"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(amount_text::format(c.value, c.pattern, kSpanish), c.expected)
-            << digits(c.value) << " with " << QString::fromUtf16(c.pattern).toStdString();
-}
-
-// Zero, and amounts that round to zero, show no digit where the pattern asks
-// for none; a pattern may start at its decimal point.
-TEST(Format, ZeroAndTinyAmountsShowOnlyTheDigitsThePatternAsksFor)
-{
-    struct Case {
-        Amount value;
-        const char16_t* pattern;
-        const char* expected;
-    } cases[] = {
+        // Zero, and amounts that round to zero, show no digit where the
+        // pattern asks for none; a pattern may start at its decimal point.
         {0.0L, u"#.##", ""},
         {0.0L, u",#", ""},
         {0.0L, u".##", ""},
@@ -297,41 +284,32 @@ TEST(Format, ZeroAndTinyAmountsShowOnlyTheDigitsThePatternAsksFor)
             << digits(c.value) << " with " << QString::fromUtf16(c.pattern).toStdString();
 }
 
-TEST(General, FifteenDigitsAndExponent)
+TEST(General, DigitsAndExponent)
 {
     struct Case {
         Amount value;
+        int digits;
         const char* expected;
     } cases[] = {
-        {0.0L, "0"},
-        {1.0L, "1"},
-        {1.0L / 3.0L, "0,333333333333333"},
-        {2000.0L, "2000"},
-        {-1234.5L, "-1234,5"},
-        {1e15L, "1E15"},
-        {123456789012345.0L, "123456789012345"},
-        {1e-5L, "0,00001"},
-        {1.5e-6L, "1,5E-6"},
+        {0.0L, 15, "0"},
+        {1.0L, 15, "1"},
+        {1.0L / 3.0L, 15, "0,333333333333333"},
+        {2000.0L, 15, "2000"},
+        {-1234.5L, 15, "-1234,5"},
+        {1e15L, 15, "1E15"},
+        {123456789012345.0L, 15, "123456789012345"},
+        {1e-5L, 15, "0,00001"},
+        {1.5e-6L, 15, "1,5E-6"},
+        // With one significant digit the exponent starts at ten.
+        {5.0L, 1, "5"},
+        {0.96L, 1, "1"},
+        {9.6L, 1, "1E1"},
+        {1234.5L, 1, "1E3"},
+        {-0.04L, 1, "-0,04"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(amount_text::general(c.value, 15, kSpanish), c.expected) << digits(c.value);
-}
-
-// With one significant digit the exponent starts at ten.
-TEST(General, OneDigit)
-{
-    struct Case {
-        Amount value;
-        const char* expected;
-    } cases[] = {
-        {5.0L, "5"},
-        {0.96L, "1"},
-        {9.6L, "1E1"},
-        {1234.5L, "1E3"},
-        {-0.04L, "-0,04"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(amount_text::general(c.value, 1, kSpanish), c.expected) << digits(c.value);
+        EXPECT_EQ(amount_text::general(c.value, c.digits, kSpanish), c.expected)
+            << digits(c.value) << " to " << c.digits << " digits";
 }
 
 // Asked for more digits than an Amount holds, the text has the digits there
