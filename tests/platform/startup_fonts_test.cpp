@@ -9,13 +9,15 @@
 
 #include <stdexcept>
 
-// The family looked up for "sans-serif" must be one Qt lists by that name, or
-// naming it would send Qt on the very search it is meant to spare.
+// The family looked up for "sans-serif" must be one Qt has by that name, or
+// naming it would send Qt on the very search it is meant to spare. (A family
+// that several foundries make is listed once for each, as "Nimbus Sans [urw]",
+// and found by its bare name all the same.)
 TEST(StartupFonts, TheSansSerifFamilyIsOneQtLists)
 {
     const QString family = platform::StartupFonts::sansSerifFamily();
     ASSERT_FALSE(family.isEmpty()) << "no sans-serif font installed";
-    EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
+    EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
 }
 
 TEST(StartupFonts, PrepareRunsTheOtherWorkAndNamesTheDefaultFamily)
