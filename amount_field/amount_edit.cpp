@@ -19,7 +19,7 @@ AmountEdit::AmountEdit(QWidget* parent)
 {
     // Room for the longest text the field takes once it is grouped.
     setMaxLength(kMaxTextLength * 2);
-    setFormatOnEditing(FormatOnEditing());
+    setFormatOnEditing(formatOnEditing());
     setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(this, &QLineEdit::textChanged, this,
             [this] { platform::guarded([this] { editTextChanged(); }); });
@@ -54,12 +54,12 @@ void AmountEdit::setValue(Amount value)
     // Formatting the display text twice on every write is kept off the
     // typing path unless assistive technology listens.
     const bool tell = !isEntered() && QAccessible::isActive();
-    const QString before = tell ? DisplayText() : QString();
+    const QString before = tell ? displayText() : QString();
     m_model.setValue(value);
     rewriteFromValue();
     update();
-    if (tell && DisplayText() != before) {
-        QAccessibleTextUpdateEvent e(this, 0, before, DisplayText());
+    if (tell && displayText() != before) {
+        QAccessibleTextUpdateEvent e(this, 0, before, displayText());
         QAccessible::updateAccessibility(&e);
     }
 }
@@ -82,7 +82,7 @@ void AmountEdit::editTextChanged()
     if (after.record)
         m_model.history().record(text());
     if (after.announce)
-        emit OnChange();
+        emit amountTextChanged();
 }
 
 void AmountEdit::userChanged()
@@ -105,12 +105,12 @@ void AmountEdit::enter(Qt::FocusReason reason)
 {
     m_model.enter();
     changing(TextOrigin::Grouping, [this] { rewriteFromValue(); });
-    if (FormatOnEditing())
+    if (formatOnEditing())
         group();
     resetHistory();
     // Only a press of the left button keeps the caret where it was clicked.
     const bool leftPress = reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
-    if (m_autoSelect && !leftPress)
+    if (!leftPress)
         selectAll();
     update();
 }
@@ -153,8 +153,7 @@ void AmountEdit::focusOutEvent(QFocusEvent* e)
 
 void AmountEdit::refuse()
 {
-    if (m_beepOnError)
-        platform::beep();
+    platform::beep();
 }
 
 std::optional<QChar> AmountEdit::typed(QChar c) const
@@ -218,7 +217,7 @@ void AmountEdit::inputMethodEvent(QInputMethodEvent* e)
 void AmountEdit::pasteChecked(QClipboard::Mode mode)
 {
     if (!isReadOnly() && text_intake::paste(*this, mode))
-        Value();
+        readValue();
 }
 
 // The check comes before the change: a text that is refused is never put in

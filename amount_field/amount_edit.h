@@ -12,39 +12,35 @@
 
 // While it is not entered the field stands for its value, shown in the
 // display format; while entered it holds its edit text, checks every typed,
-// pasted or dropped text and, with FormatOnEditing, groups the integer digits
-// as the user types. A change of the edit text raises OnChange unless the
+// pasted or dropped text and, with formatOnEditing, groups the integer digits
+// as the user types. A change of the edit text raises amountTextChanged unless the
 // field is rewriting its own text. The field converts nothing and knows
-// nothing of the other field: the window's OnChange handlers do that.
+// nothing of the other field: the window's amountTextChanged handlers do that.
 //
 // What the field is lives in its model (AmountEditModel); this widget holds
 // the edit text, forwards Qt's events to the model and applies its answers.
 class AmountEdit : public platform::FontChangesBatched<QLineEdit>, private IntakeField {
     Q_OBJECT
-    Q_PROPERTY(int DecimalPlaces READ DecimalPlaces WRITE setDecimalPlaces)
-    Q_PROPERTY(QString DisplayFormat READ DisplayFormat WRITE setDisplayFormat)
-    Q_PROPERTY(bool FormatOnEditing READ FormatOnEditing WRITE setFormatOnEditing)
-    Q_PROPERTY(bool ZeroEmpty READ ZeroEmpty WRITE setZeroEmpty)
-    Q_PROPERTY(bool BeepOnError READ BeepOnError WRITE setBeepOnError)
-    Q_PROPERTY(double MinValue READ MinValue WRITE setMinValue)
-    Q_PROPERTY(double MaxValue READ MaxValue WRITE setMaxValue)
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)
+    Q_PROPERTY(int decimalPlaces READ decimalPlaces WRITE setDecimalPlaces)
+    Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat)
+    Q_PROPERTY(bool formatOnEditing READ formatOnEditing WRITE setFormatOnEditing)
     // The font's character height in pixels.
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
 
 public:
     explicit AmountEdit(QWidget* parent = nullptr);
 
-    // Reads the number afresh from the edit text and keeps it as the value; a
-    // text that is not a number gives MinValue. Never raises, never beeps.
-    Amount Value() { return m_model.readValue(text()); }
+    // The value as last read or written; reads nothing.
+    Amount value() const { return m_model.value(); }
     // Keeps `value` exactly and rewrites the edit text from it.
     void setValue(Amount value);
-    // The value as last read or written, without reading the text again.
-    Amount storedValue() const { return m_model.value(); }
+    // Reads the number afresh from the edit text, keeps it as the value and
+    // returns it; a text that is not a number gives zero. Never raises, never
+    // beeps.
+    Amount readValue() { return m_model.readValue(text()); }
 
     // The text shown while the field is not entered.
-    QString DisplayText() const { return m_model.displayText(); }
+    QString displayText() const { return m_model.displayText(); }
     // Whether the field is entered (set on entering, cleared on leaving).
     bool isEntered() const { return m_model.isEntered(); }
     // Whether this field holds the program's keyboard focus.
@@ -53,22 +49,12 @@ public:
     platform::Separators separators() const { return m_model.separators(); }
     void setSeparators(platform::Separators s);
 
-    int DecimalPlaces() const { return settings().decimalPlaces; }
+    int decimalPlaces() const { return settings().decimalPlaces; }
     void setDecimalPlaces(int n) { settings().decimalPlaces = qMax(0, n); }
-    QString DisplayFormat() const { return settings().displayFormat; }
+    QString displayFormat() const { return settings().displayFormat; }
     void setDisplayFormat(const QString& f);
-    bool FormatOnEditing() const { return settings().formatOnEditing; }
+    bool formatOnEditing() const { return settings().formatOnEditing; }
     void setFormatOnEditing(bool on);
-    bool ZeroEmpty() const { return settings().zeroEmpty; }
-    void setZeroEmpty(bool on) { settings().zeroEmpty = on; }
-    bool BeepOnError() const { return m_beepOnError; }
-    void setBeepOnError(bool on) { m_beepOnError = on; }
-    double MinValue() const { return double(settings().minValue); }
-    void setMinValue(double v) { settings().minValue = v; }
-    double MaxValue() const { return double(settings().maxValue); }
-    void setMaxValue(double v) { settings().maxValue = v; }
-    bool AutoSelect() const { return m_autoSelect; }
-    void setAutoSelect(bool on) { m_autoSelect = on; }
     int fontHeight() const { return font().pixelSize(); }
     void setFontHeight(int pixels);
 
@@ -84,7 +70,7 @@ public:
     const EditHistory& history() const { return m_model.history(); }
 
 signals:
-    void OnChange();
+    void amountTextChanged();
 
 protected:
     using TextOrigin = AmountEditModel::TextOrigin;
@@ -95,9 +81,9 @@ protected:
     std::optional<Amount> editedNumber() const { return m_model.read(text()); }
     // The character typing `typed` would put in the text, if the field takes it.
     std::optional<QChar> typed(QChar typed) const;
-    // A beep, unless BeepOnError is off.
+    // A beep: the answer to refused input.
     void refuse();
-    // Whether OnChange waits: while a drop-down stands in for the text.
+    // Whether amountTextChanged waits: while a drop-down stands in for the text.
     virtual bool changesPaused() const { return false; }
 
     void keyPressEvent(QKeyEvent* e) override;
@@ -142,6 +128,4 @@ private:
     void redoEdit() override;
 
     AmountEditModel m_model;
-    bool m_beepOnError = true;
-    bool m_autoSelect = true;
 };

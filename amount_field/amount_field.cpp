@@ -110,7 +110,7 @@ void AmountField::closeCalculator(bool accept, bool refocus)
     update();
 
     if (accept && !isReadOnly()) {
-        // Like typed input: grouped, recorded for undo, one OnChange.
+        // Like typed input: grouped, recorded for undo, one amountTextChanged.
         const QString result = m_dropDown->text(number);
         if (result != text())
             changing(TextOrigin::User, [&] { setText(result); });
@@ -122,7 +122,7 @@ void AmountField::closeCalculator(bool accept, bool refocus)
 void AmountField::keyPressEvent(QKeyEvent* e)
 {
     platform::guarded([&] {
-        if (QKeySequence(e->keyCombination()) == m_clickKey) {
+        if (e->keyCombination() == QKeyCombination(Qt::AltModifier, Qt::Key_Down)) {
             isCalculatorOpen() ? closeCalculator(true) : openCalculator();
             e->accept();
         } else if (!isCalculatorOpen()) {
@@ -185,7 +185,7 @@ void AmountField::paintEvent(QPaintEvent* e)
     }
     QStyleOptionFrame opt;
     initStyleOption(&opt);
-    paintShownText(this, opt, shownTextAlignment(), isCalculatorOpen() ? m_dropDown->display() : DisplayText());
+    paintShownText(this, opt, shownTextAlignment(), isCalculatorOpen() ? m_dropDown->display() : displayText());
 }
 
 void AmountField::changeEvent(QEvent* e)

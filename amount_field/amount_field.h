@@ -4,30 +4,25 @@
 
 #include "amount_field/amount_edit.h"
 
-#include <QKeySequence>
-
 class CalculatorDropDown;
 class CalculatorPopup;
 class CaretBlink;
 class QToolButton;
 
-// The button at the field's right end (or ClickKey, Alt+Down) drops down a
+// The button at the field's right end (or Alt+Down) drops down a
 // pocket calculator whose accepted result becomes the edit text and raises
-// OnChange once, like typed input; while it is open the field shows the
+// amountTextChanged once, like typed input; while it is open the field shows the
 // calculator's display and sends it the calculator keys. While the field is
 // not entered it draws its display text; while entered, its own caret.
 class AmountField : public AmountEdit {
     Q_OBJECT
-    Q_PROPERTY(int ButtonWidth READ ButtonWidth WRITE setButtonWidth)
-    Q_PROPERTY(QKeySequence ClickKey READ ClickKey WRITE setClickKey)
+    Q_PROPERTY(int buttonWidth READ buttonWidth WRITE setButtonWidth)
 
 public:
     explicit AmountField(QWidget* parent = nullptr);
 
-    int ButtonWidth() const { return m_buttonWidth; }
+    int buttonWidth() const { return m_buttonWidth; }
     void setButtonWidth(int w);
-    QKeySequence ClickKey() const { return m_clickKey; }
-    void setClickKey(const QKeySequence& k) { m_clickKey = k; }
 
     bool isCalculatorOpen() const;
     // The calculator's display text while it is open.
@@ -64,5 +59,4 @@ private:
     QToolButton* m_button = nullptr;
     CaretBlink* m_caret = nullptr;
     int m_buttonWidth = 20;
-    QKeySequence m_clickKey = QKeySequence(Qt::ALT | Qt::Key_Down);
 };

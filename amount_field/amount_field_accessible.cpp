@@ -21,7 +21,7 @@ public:
     {
         if (field()->isCalculatorOpen())
             return field()->calculatorDisplay();
-        return field()->isEntered() ? field()->text() : field()->DisplayText();
+        return field()->isEntered() ? field()->text() : field()->displayText();
     }
     bool editing() const { return field()->isEntered() && !field()->isCalculatorOpen(); }
 

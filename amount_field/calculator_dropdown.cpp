@@ -28,8 +28,8 @@ void CalculatorDropDown::open(double start, QChar decimal)
         m_popup = new CalculatorPopup(m_field);
         connect(m_popup, &CalculatorPopup::keyClicked, this,
                 [this](QChar key) { platform::guarded([this, key] { press(key); }); });
-        connect(m_popup, &CalculatorPopup::pressedOutside, this,
-                [this](QPoint at) { platform::guarded([this, at] { pressedOutside(at); }); });
+        connect(m_popup, &CalculatorPopup::pointerPressedOutside, this,
+                [this](QPoint at) { platform::guarded([this, at] { closeOnPressOutside(at); }); });
     }
     m_popup->setDecimal(decimal);
     const QRect field(m_field->mapToGlobal(QPoint(0, 0)), m_field->size());
@@ -88,7 +88,7 @@ bool CalculatorDropDown::keyPress(QKeyEvent* e)
 
 // The field's own button accepts; any other press cancels, and a press on
 // another control of the window enters it.
-void CalculatorDropDown::pressedOutside(QPoint at)
+void CalculatorDropDown::closeOnPressOutside(QPoint at)
 {
     QWidget* under = QApplication::widgetAt(at);
     if (under && (under == m_button || m_button->isAncestorOf(under))) {

@@ -54,7 +54,7 @@ protected:
 
 private:
     void press(QChar key);
-    void pressedOutside(QPoint at);
+    void closeOnPressOutside(QPoint at);
 
     QWidget* m_field;
     QWidget* m_button;

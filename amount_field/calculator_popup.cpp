@@ -45,7 +45,7 @@ CalculatorPopup::CalculatorPopup(QWidget* field)
 void CalculatorPopup::mousePressEvent(QMouseEvent* e)
 {
     if (!rect().contains(e->position().toPoint())) {
-        emit pressedOutside(e->globalPosition().toPoint());
+        emit pointerPressedOutside(e->globalPosition().toPoint());
         e->accept();
         return;
     }

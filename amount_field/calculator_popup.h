@@ -26,7 +26,7 @@ signals:
     void keyClicked(QChar key);
     // While it holds the pointer, a press anywhere else (another control,
     // the window's title bar, another application) comes to it: it says where.
-    void pressedOutside(QPoint globalPos);
+    void pointerPressedOutside(QPoint globalPos);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -2,7 +2,8 @@
 // An amount edit box's state: its texts, entering and leaving, what follows a change.
 #include "amount_rules/amount_edit_model.h"
 
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_read.h"
+#include "amount_rules/amount_format.h"
 
 std::optional<Amount> AmountEditModel::read(QStringView editText) const
 {
@@ -12,7 +13,7 @@ std::optional<Amount> AmountEditModel::read(QStringView editText) const
 Amount AmountEditModel::readValue(QStringView editText)
 {
     const auto v = read(editText);
-    m_value = v ? *v : m_settings.minValue;
+    m_value = v ? *v : 0;
     return m_value;
 }
 
@@ -23,14 +24,13 @@ QString AmountEditModel::displayText() const
 
 QString AmountEditModel::editText() const
 {
-    return amount_text::editText(m_value, m_settings.decimalPlaces, m_settings.zeroEmpty, m_separators);
+    return amount_text::editText(m_value, m_settings.decimalPlaces, m_separators);
 }
 
 std::optional<QChar> AmountEditModel::typed(QStringView editText, int start, int length, QChar typed) const
 {
     return edit_rules::typedCharacter(editText, start, length, typed,
-                                      {m_separators, m_settings.decimalPlaces, m_settings.minValue,
-                                       m_settings.maxValue, kMaxTextLength});
+                                      {m_separators, m_settings.decimalPlaces, kMaxTextLength});
 }
 
 bool AmountEditModel::takesWhole(QStringView result) const

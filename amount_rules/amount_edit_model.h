@@ -38,7 +38,7 @@ public:
     struct AfterChange {
         bool group = false;    // group the integer digits as the user types
         bool record = false;   // record the text for undo (after grouping)
-        bool announce = false; // tell the field's listeners (OnChange)
+        bool announce = false; // tell the field's listeners (amountTextChanged)
         friend bool operator==(const AfterChange&, const AfterChange&) = default;
     };
 
@@ -47,9 +47,6 @@ public:
         int decimalPlaces = 2;
         QString displayFormat = QStringLiteral(",0.##");
         bool formatOnEditing = false;
-        bool zeroEmpty = true;
-        Amount minValue = 0;
-        Amount maxValue = 0;
     };
 
     explicit AmountEditModel(platform::Separators separators) : m_separators(separators) {}
@@ -63,7 +60,7 @@ public:
     // Keeps `value` exactly.
     void setValue(Amount value) { m_value = value; }
     // Reads the number afresh from `editText` and keeps it as the value; a
-    // text that is not a number gives MinValue.
+    // text that is not a number gives zero.
     Amount readValue(QStringView editText);
     // The number in `editText`, or nothing.
     std::optional<Amount> read(QStringView editText) const;
@@ -73,8 +70,7 @@ public:
     // The text shown while not entered: the value in the display format.
     // ",0.00", es_ES: 1234.5 -> "1.234,50".
     QString displayText() const;
-    // The edit text the value gives: DecimalPlaces decimals, empty for zero
-    // with ZeroEmpty. 2 places, es_ES: 1234.5 -> "1234,5".
+    // The edit text the value gives: decimalPlaces decimals, empty for zero. 2 places, es_ES: 1234.5 -> "1234,5".
     QString editText() const;
 
     // The character typing `typed` over [start, start + length) of `editText`

@@ -2,7 +2,8 @@
 // The pocket calculator's arithmetic, a key at a time.
 #include "amount_rules/calculator_engine.h"
 
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_read.h"
+#include "amount_rules/amount_format.h"
 #include "amount_rules/edit_rules.h"
 #include "platform/exception.h"
 
@@ -28,7 +29,7 @@ QString CalculatorEngine::Entry::text(QChar decimal) const
     if (digits.isEmpty() && point < 0)
         r += u'0';
     if (hasExponent)
-        r += u'E' + QString::number(exponent);
+        r += amount_text::kExponentLetter + QString::number(exponent);
     return r;
 }
 
@@ -42,7 +43,7 @@ CalculatorEngine::Entry CalculatorEngine::Entry::of(double number)
         e.negative = true;
         t = t.mid(1);
     }
-    const qsizetype exp = t.indexOf(u'E');
+    const qsizetype exp = t.indexOf(amount_text::kExponentLetter);
     if (exp >= 0) {
         e.hasExponent = true;
         e.exponent = t.mid(exp + 1).toInt();

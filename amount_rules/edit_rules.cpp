@@ -3,7 +3,8 @@
 #include "amount_rules/edit_rules.h"
 #include "platform/ascii.h"
 
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_format.h"
+#include "amount_rules/amount_read.h"
 
 #include <algorithm>
 
@@ -26,8 +27,8 @@ TextAndCaret group(QStringView text, int caret, Separators s, bool groupThousand
     if (!cleaned.isEmpty() && (cleaned[0] == u'+' || cleaned[0] == u'-'))
         signEnd = 1;
     qsizetype intEnd = signEnd;
-    while (intEnd < cleaned.size() && cleaned[intEnd] != s.decimal && cleaned[intEnd] != u'E'
-           && cleaned[intEnd] != u'e')
+    while (intEnd < cleaned.size() && cleaned[intEnd] != s.decimal
+           && !amount_text::isExponentLetter(cleaned[intEnd]))
         ++intEnd;
 
     QString r;
@@ -35,7 +36,7 @@ TextAndCaret group(QStringView text, int caret, Separators s, bool groupThousand
     r += cleaned.left(signEnd);
     const qsizetype intLen = intEnd - signEnd;
     for (qsizetype k = 0; k < intLen; ++k) {
-        if (groupThousands && k > 0 && (intLen - k) % 3 == 0)
+        if (groupThousands && amount_text::thousandsSeparatorBefore(k, intLen))
             r += s.thousands;
         r += cleaned[signEnd + k];
     }
@@ -62,31 +63,25 @@ QString withTyped(QStringView text, int selectionStart, int selectionLength, QSt
     return r;
 }
 
-bool isValidTypedText(QStringView text, Separators s, int decimalPlaces, Amount minValue,
-                      Amount maxValue)
+bool isValidTypedText(QStringView text, Separators s, int decimalPlaces)
 {
     const QString t = amount_text::clean(text, s);
 
     const qsizetype sep = t.indexOf(s.decimal);
     if (sep >= 0) {
         qsizetype end = sep + 1;
-        while (end < t.size() && t[end] != u'E' && t[end] != u'e')
+        while (end < t.size() && !amount_text::isExponentLetter(t[end]))
             ++end;
         if (end - sep - 1 > decimalPlaces)
             return false;
     }
     for (QChar c : t) {
-        const bool allowed = platform::isAsciiDigit(c) || c == u'+' || c == u'-' || c == u'E'
-                             || c == u'e' || c == s.decimal;
+        const bool allowed = platform::isAsciiDigit(c) || c == u'+' || c == u'-'
+                             || amount_text::isExponentLetter(c) || c == s.decimal;
         if (!allowed)
             return false;
     }
-    const auto value = amount_text::parse(QStringView(t).left(63), s.decimal);
-    if (!value)
-        return false;
-    if (*value < 0 && minValue >= 0 && maxValue > 0)
-        return false;
-    return true;
+    return amount_text::parse(QStringView(t).left(63), s.decimal).has_value();
 }
 
 std::optional<QChar> typedCharacter(QStringView text, int selectionStart, int selectionLength, QChar typed,
@@ -97,7 +92,7 @@ std::optional<QChar> typedCharacter(QStringView text, int selectionStart, int se
         return std::nullopt;
     const QString result = withTyped(text, selectionStart, selectionLength, QStringView(&c, 1));
     if (result.size() > limits.maxLength
-        || !isValidTypedText(result, limits.separators, limits.decimalPlaces, limits.minValue, limits.maxValue))
+        || !isValidTypedText(result, limits.separators, limits.decimalPlaces))
         return std::nullopt;
     return c;
 }

@@ -43,17 +43,13 @@ QString withTyped(QStringView text, int selectionStart, int selectionLength, QSt
 // Whether an edit text may result from typing: once cleaned it holds only
 // digits, signs, exponent letters and the decimal separator, has at most
 // `decimalPlaces` decimals (counted up to an exponent letter), and its first
-// 63 characters read as a number. A negative number is refused only when the
-// range is non-negative (minValue >= 0 and maxValue > 0).
-bool isValidTypedText(QStringView text, Separators s, int decimalPlaces,
-                      Amount minValue, Amount maxValue);
+// 63 characters read as a number. Negative numbers are taken.
+bool isValidTypedText(QStringView text, Separators s, int decimalPlaces);
 
 // What a field lets the user type.
 struct TypingLimits {
     Separators separators;
     int decimalPlaces = 2;
-    Amount minValue = 0;
-    Amount maxValue = 0;
     int maxLength = 0; // of the edit text before grouping
 };
 

@@ -2,6 +2,8 @@
 // Reading the program's own options before the toolkit starts.
 #include "app/command_line.h"
 
+#include "platform/program_name.h"
+
 #ifndef TROCALIA_VERSION
 #define TROCALIA_VERSION "0"
 #endif
@@ -81,7 +83,8 @@ QString versionText()
 
 QString unknownText(const QString& argument)
 {
-    return QStringLiteral("trocalia: argumento desconocido «%1»; pruebe «trocalia --help».\n").arg(argument);
+    return platform::programMessage(QStringLiteral("argumento desconocido «%1»; pruebe «%2 --help».\n")
+                                        .arg(argument, platform::kProgramName));
 }
 
 } // namespace command_line

@@ -2,7 +2,8 @@
 // One keystroke's work in the converter: read the typed field's text, convert,
 // write the other field's edit text and format its display text. Beside it the
 // same work done with the C library (strtold and snprintf), as a yardstick.
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_read.h"
+#include "amount_rules/amount_format.h"
 #include "converter/conversion.h"
 
 #include <benchmark/benchmark.h>
@@ -26,8 +27,8 @@ void Trocalia_Keystroke(benchmark::State& state)
     for (auto _ : state) {
         const QString& typed = kTexts[i++ % 4];
         const Amount p = amount_text::read(typed, kSpanish).value_or(0);
-        const Amount e = p / PesetasPerEuro;
-        QString edit = amount_text::editText(e, 2, true, kSpanish);
+        const Amount e = p / kPesetasPerEuro;
+        QString edit = amount_text::editText(e, 2, kSpanish);
         QString display = amount_text::format(e, u",0.00", kSpanish);
         benchmark::DoNotOptimize(edit);
         benchmark::DoNotOptimize(display);
@@ -42,7 +43,7 @@ void CLibrary_Keystroke(benchmark::State& state)
     for (auto _ : state) {
         const char* typed = kCTexts[i++ % 4];
         const long double p = std::strtold(typed, nullptr);
-        const long double e = p / PesetasPerEuro;
+        const long double e = p / kPesetasPerEuro;
         std::snprintf(edit, sizeof edit, "%.2Lf", e);
         std::snprintf(display, sizeof display, "%.2Lf", e);
         benchmark::DoNotOptimize(edit);

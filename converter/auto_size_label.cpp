@@ -72,5 +72,5 @@ void AutoSizeLabel::mouseReleaseEvent(QMouseEvent* e)
 
 void AutoSizeLabel::click()
 {
-    platform::guarded([this] { emit Click(); });
+    platform::guarded([this] { emit clicked(); });
 }

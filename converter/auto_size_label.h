@@ -35,7 +35,7 @@ public:
     void autoSize();
 
 signals:
-    void Click();
+    void clicked();
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -13,7 +13,7 @@ class LinkAccessible final : public QAccessibleWidget {
 public:
     explicit LinkAccessible(AutoSizeLabel* label) : QAccessibleWidget(label, QAccessible::Link)
     {
-        addControllingSignal(QString::fromLatin1(QMetaMethod::fromSignal(&AutoSizeLabel::Click).methodSignature()));
+        addControllingSignal(QString::fromLatin1(QMetaMethod::fromSignal(&AutoSizeLabel::clicked).methodSignature()));
     }
     QString text(QAccessible::Text t) const override
     {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two conversions at PesetasPerEuro.
+// The two conversions at kPesetasPerEuro.
 #include "converter/conversion.h"
 
 #include <cmath>
@@ -8,12 +8,12 @@ namespace conversion {
 
 Amount toEuros(Amount pesetas)
 {
-    return pesetas / PesetasPerEuro;
+    return pesetas / kPesetasPerEuro;
 }
 
 std::optional<Amount> toPesetas(Amount euros)
 {
-    const Amount p = euros * PesetasPerEuro;
+    const Amount p = euros * kPesetasPerEuro;
     if (std::isinf(p))
         return std::nullopt;
     return p;

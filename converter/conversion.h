@@ -8,16 +8,16 @@
 
 // The fixed conversion rate, as the Amount nearest to 166.386. Another
 // currency would get its rate and its two conversions here.
-inline constexpr Amount PesetasPerEuro = 166.386L;
+inline constexpr Amount kPesetasPerEuro = 166.386L;
 
 // The window's two conversions, each one operation in the Amount type,
 // rounded to nearest: what the handlers write into the other field.
 namespace conversion {
 
-// pesetas -> euros: p / PesetasPerEuro.
+// pesetas -> euros: p / kPesetasPerEuro.
 Amount toEuros(Amount pesetas);
 
-// euros -> pesetas: e × PesetasPerEuro, or nothing when the product lies
+// euros -> pesetas: e × kPesetasPerEuro, or nothing when the product lies
 // beyond the Amount's range (an overflow, not an infinity).
 std::optional<Amount> toPesetas(Amount euros);
 

@@ -38,9 +38,9 @@ ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
     siteLink->setText(SiteAddress);
     for (AutoSizeLabel* label : {pesetasLabel, eurosLabel, courtesyLabel, siteLink})
         label->loaded();
-    connect(pesetasField, &AmountField::OnChange, this, &ConverterWindow::pesetasChanged);
-    connect(eurosField, &AmountField::OnChange, this, &ConverterWindow::eurosChanged);
-    connect(siteLink, &AutoSizeLabel::Click, this, &ConverterWindow::openSite);
+    connect(pesetasField, &AmountField::amountTextChanged, this, &ConverterWindow::pesetasChanged);
+    connect(eurosField, &AmountField::amountTextChanged, this, &ConverterWindow::eurosChanged);
+    connect(siteLink, &AutoSizeLabel::clicked, this, &ConverterWindow::openSite);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -87,7 +87,7 @@ void ConverterWindow::pesetasChanged()
     platform::guarded([this] {
         if (!pesetasField->holdsFocus())
             return;
-        eurosField->setValue(conversion::toEuros(pesetasField->Value()));
+        eurosField->setValue(conversion::toEuros(pesetasField->readValue()));
     });
 }
 
@@ -96,7 +96,7 @@ void ConverterWindow::eurosChanged()
     platform::guarded([this] {
         if (!eurosField->holdsFocus())
             return;
-        const auto p = conversion::toPesetas(eurosField->Value());
+        const auto p = conversion::toPesetas(eurosField->readValue());
         if (!p)
             throw platform::Exception(edit_rules::overflowMessage());
         pesetasField->setValue(*p);

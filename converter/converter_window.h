@@ -15,7 +15,7 @@ class QFrame;
 extern const QString SiteAddress;
 extern const QString SiteUrl;
 
-// The converter window: two amount fields kept in step at PesetasPerEuro.
+// The converter window: two amount fields kept in step at kPesetasPerEuro.
 // Each field follows a change of the locale's separators by itself.
 // Whichever field holds the keyboard focus drives the other; a field written
 // by the other's handler does not hold the focus, so it drives nothing back.

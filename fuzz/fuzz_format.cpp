@@ -2,7 +2,8 @@
 // The number formats on any Amount bit pattern. Reading never gives a NaN or
 // an infinity (see fuzz_read_amount), so only finite values are formatted.
 // Formatting then reading gives the value back to the format's precision.
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_read.h"
+#include "amount_rules/amount_format.h"
 #include "fuzz_support.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // Grouping the edit text with its caret: idempotent, keeps the value, the
 // caret stays inside the text.
 #include "amount_rules/edit_rules.h"
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_read.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -5,7 +5,10 @@
 // title bar lies on a monitor (or which is the designed place) whatever the
 // file says.
 #include "fuzz_support.h"
-#include "placement/placement_rules.h"
+#include "placement/monitor_coordinates.h"
+#include "placement/placement_words.h"
+#include "placement/restore_rule.h"
+#include "placement/stored_names.h"
 #include "platform/ini_file.h"
 
 #include <QByteArray>
@@ -38,21 +41,17 @@ QList<QByteArray> lines(const QByteArray& b)
 void checkRestore(const platform::IniDocument& doc, std::uint8_t choice)
 {
     using namespace placement_rules;
-    const QString section = QStringLiteral("TForm1");
-    const auto sized = [&](const QString& key) {
-        const QString s = doc.read(section, key + QStringLiteral("(1024x768)"));
-        return s.isEmpty() ? doc.read(section, key) : s;
-    };
-    const StoredPosition stored{sized(QStringLiteral("MinMaxPos")), sized(QStringLiteral("NormPos")),
-                                parseInt(doc.read(section, QStringLiteral("PixelsPerInch")))};
-    const QList<QList<ScaledScreen>> desks = {
+    const QString section = stored_names::kConverterWindowSection;
+    const StoredPosition stored
+        = readStoredPosition([&](const QString& key) { return doc.read(section, key); }, QSize(1024, 768));
+    const QList<QList<platform::Monitor>> desks = {
         {{QRect(0, 0, 1024, 768), 1.0}, {QRect(-1280, 0, 1280, 1024), 2.0}},
         {{QRect(0, 312, 1366, 768), 1.5}, {QRect(1366, 0, 1920, 1080), 1.0}},
         {{QRect(1280, 0, 1024, 768), 2.0}, {QRect(0, 0, 1280, 1024), 1.25}},
     };
-    const QList<ScaledScreen>& desk = desks[(choice >> 2) % 3];
+    const QList<platform::Monitor>& desk = desks[(choice >> 2) % 3];
     QList<QRect> screens;
-    for (const ScaledScreen& s : desk)
+    for (const platform::Monitor& s : desk)
         screens << s.area;
 
     placement::PlacementRecord current;
@@ -64,8 +63,7 @@ void checkRestore(const platform::IniDocument& doc, std::uint8_t choice)
     const bool frameKnown = !(choice & 32);
     const int titleBar = choice & 64 ? 20 : 1;
     const WindowNow now{current, QRect(current.left, 40, 266, 132), sizeable, 96, screens, frameKnown, titleBar};
-    const auto r = restoredPosition(stored, now);
-    (void)restoredSizeMeasured(stored, now);
+XX    (void)restore(stored, now).sizeMeasured;
     if (!r)
         return;
     FUZZ_CHECK(r->right > r->left && r->bottom > r->top);

@@ -2,7 +2,9 @@
 // The placement file's number parsers: any text, no crash; what parses as a
 // decimal integer is written back the same; words never hold a separator.
 #include "fuzz_support.h"
-#include "placement/placement_rules.h"
+#include "placement/monitor_coordinates.h"
+#include "placement/placement_words.h"
+#include "placement/restore_rule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,7 +3,7 @@
 // short text that the typing check accepts is a number; a value is never
 // infinite or NaN, so the formats never meet one.
 #include "amount_rules/edit_rules.h"
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_read.h"
 #include "fuzz_support.h"
 
 #include <cmath>
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto value = amount_text::read(text, seps);
     if (value)
         FUZZ_CHECK(std::isfinite(*value));
-    if (text.size() <= 63 && edit_rules::isValidTypedText(text, seps, decimals, 0, 0))
+    if (text.size() <= 63 && edit_rules::isValidTypedText(text, seps, decimals))
         FUZZ_CHECK(value.has_value());
     return 0;
 }

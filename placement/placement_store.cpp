@@ -2,7 +2,8 @@
 // Restoring and saving a window's place through the INI file.
 #include "placement/placement_store.h"
 
-#include "placement/placement_rules.h"
+#include "placement/placement_words.h"
+#include "placement/restore_rule.h"
 #include "placement/stored_names.h"
 #include "placement/watched_window.h"
 #include "platform/ini_file.h"
@@ -18,25 +19,24 @@
 using placement::PlacementRecord;
 using placement::WindowState;
 
-PlacementStore::PlacementStore(QWidget* form, std::unique_ptr<placement::PlacementWindow> window)
-    : QObject(form), m_form(form), m_window(std::move(window))
+PlacementStore::PlacementStore(QWidget* window, std::unique_ptr<placement::PlacementWindow> placement)
+    : QObject(window), m_window(window), m_placement(std::move(placement))
 {
-    if (!m_window)
-        m_window = std::make_unique<placement::WidgetPlacementWindow>(form);
-    m_form->installEventFilter(this);
+    if (!m_placement)
+        m_placement = std::make_unique<placement::WidgetPlacementWindow>(window);
+    m_window->installEventFilter(this);
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { commitData(); });
 }
 
 void PlacementStore::commitData()
 {
-    if (m_active)
-        platform::guarded([this] { save(); });
+    platform::guarded([this] { save(); });
 }
 
 PlacementStore::~PlacementStore()
 {
-    m_form->removeEventFilter(this);
+    m_window->removeEventFilter(this);
 }
 
 QString PlacementStore::iniFileName() const
@@ -59,19 +59,18 @@ QString PlacementStore::iniSection() const
 
 bool PlacementStore::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != m_form)
+    if (watched != m_window)
         return false;
     if (e->type() == QEvent::Show && !e->spontaneous()) {
-        if (m_active)
-            platform::guarded([this] { restore(); });
+        platform::guarded([this] { restore(); });
     } else if (e->type() == QEvent::Close) {
         // The window's own close handling first; a close it allows is saved.
-        static_cast<QObject*>(m_form)->event(e);
-        if (e->isAccepted() && m_active)
+        static_cast<QObject*>(m_window)->event(e);
+        if (e->isAccepted())
             platform::guarded([this] { save(); });
         return true;
     } else if (e->type() == placement::WatchedWindow::destroyingEvent()) {
-        if (m_active && !m_saved) {
+        if (!m_saved) {
             m_destroying = true;
             platform::guarded([this] { save(); });
             m_destroying = false;
@@ -86,14 +85,14 @@ void PlacementStore::save()
         return;
     platform::IniFile ini(iniPath(), iniFileName());
     ini.load();
-    const PlacementRecord r = m_window->placement();
+    const PlacementRecord r = m_placement->placement();
     int showCmd = r.showCmd;
-    if (m_window->isMainWindow() && m_window->isApplicationMinimized())
+    if (m_placement->isMainWindow() && m_placement->isApplicationMinimized())
         showCmd = placement::kShowMinimized;
     // A normal size nobody measured is not written: what was read stays.
-    const bool guessedSize = m_readNormPos && !m_window->isNormalFrameMeasured();
-    const auto keys = placement_rules::saveKeys(m_version, r, showCmd, m_window->screenPixelsPerInch(),
-                                                m_window->screenSize(), m_destroying,
+    const bool guessedSize = m_readNormPos && !m_placement->isNormalFrameMeasured();
+    const auto keys = placement_rules::saveKeys(kLayoutVersion, r, showCmd, m_placement->screenPixelsPerInch(),
+                                                m_placement->screenSize(), m_destroying,
                                                 guessedSize ? m_readNormPos : std::nullopt);
     const QString section = iniSection();
     for (const auto& k : keys)
@@ -113,46 +112,39 @@ void PlacementStore::restore()
     const auto readInt = [&](const QString& key, std::int32_t fallback) {
         return parseInt(ini.read(section, key)).value_or(fallback);
     };
-    // The key for this screen size first, else the plain one.
-    const QString suffix = sizeSuffix(m_window->screenSize());
-    const auto readSized = [&](const QString& key) {
-        const QString sized = ini.read(section, key + suffix);
-        return sized.isEmpty() ? ini.read(section, key) : sized;
-    };
 
-    if (readInt(stored_names::kFormVersion, 0) >= m_version) {
-        PlacementRecord r = m_window->placement();
-        if (!m_window->isVisible())
+    if (readInt(stored_names::kFormVersion, 0) >= kLayoutVersion) {
+        PlacementRecord r = m_placement->placement();
+        if (!m_placement->isVisible())
             r.showCmd = placement::kHide; // applying must not show the window early
 
         r.flags = readInt(stored_names::kFlags, r.flags);
-        StoredPosition stored;
-        stored.minMaxPos = readSized(stored_names::kMinMaxPos);
-        stored.normPos = readSized(stored_names::kNormPos);
-        stored.pixelsPerInch = parseInt(ini.read(section, stored_names::kPixelsPerInch));
+        const StoredPosition stored = readStoredPosition(
+            [&](const QString& key) { return ini.read(section, key); }, m_placement->screenSize());
         const WindowNow now{r,
-                            m_window->frameGeometry(),
-                            m_window->isSizeable(),
-                            m_window->screenPixelsPerInch(),
-                            m_window->screens(),
-                            m_window->isFrameKnown(),
-                            m_window->titleBarHeight()};
-        if (const auto placed = restoredPosition(stored, now))
-            m_window->setPlacement(*placed);
-        if (!restoredSizeMeasured(stored, now) && !stored.normPos.isEmpty())
+                            m_placement->frameGeometry(),
+                            m_placement->isSizeable(),
+                            m_placement->screenPixelsPerInch(),
+                            m_placement->screens(),
+                            m_placement->isFrameKnown(),
+                            m_placement->titleBarHeight()};
+        const Restore restored = placement_rules::restore(stored, now);
+        if (restored.applied)
+            m_placement->setPlacement(*restored.applied);
+        if (!restored.sizeMeasured && !stored.normPos.isEmpty())
             m_readNormPos = stored.normPos;
 
         bool minimizing = false;
         const WindowState state = stateForShowCmd(readInt(stored_names::kShowCmd, 0));
-        if (state == WindowState::Minimized && m_window->isMainWindow()) {
-            m_window->setStateQuietly(WindowState::Normal);
-            m_window->postMinimizeApplication();
+        if (state == WindowState::Minimized && m_placement->isMainWindow()) {
+            m_placement->setStateQuietly(WindowState::Normal);
+            m_placement->postMinimizeApplication();
             minimizing = true;
         } else {
-            m_window->setState(state);
+            m_placement->setState(state);
         }
         if (!minimizing)
-            m_window->repaintNow();
+            m_placement->repaintNow();
     }
     m_restored = true;
     adjustMaximizedPosition();
@@ -160,13 +152,13 @@ void PlacementStore::restore()
 
 void PlacementStore::adjustMaximizedPosition()
 {
-    if (!m_window->hasHandle())
+    if (!m_placement->hasHandle())
         return;
-    PlacementRecord r = m_window->placement();
-    if (!m_window->isVisible())
+    PlacementRecord r = m_placement->placement();
+    if (!m_placement->isVisible())
         r.showCmd = placement::kHide;
-    const QSize border = m_window->borderMetrics();
+    const QSize border = m_placement->borderMetrics();
     r.maxX = -border.width();
     r.maxY = -border.height();
-    m_window->setPlacement(r);
+    m_placement->setPlacement(r);
 }

@@ -20,15 +20,13 @@
 // close and never erases keys. Errors go to the error box.
 class PlacementStore : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool Active MEMBER m_active)
-    Q_PROPERTY(QString IniFileName MEMBER m_iniFileName)
-    Q_PROPERTY(QString IniSection MEMBER m_iniSection)
-    Q_PROPERTY(int Version MEMBER m_version)
+    Q_PROPERTY(QString iniFileName MEMBER m_iniFileName)
+    Q_PROPERTY(QString iniSection MEMBER m_iniSection)
 
 public:
-    // Watches `form`. `window` is how the placement is read and applied; by
-    // default the form itself.
-    explicit PlacementStore(QWidget* form, std::unique_ptr<placement::PlacementWindow> window = {});
+    // Watches `window`. `placement` is how the placement is read and applied; by
+    // default the window itself.
+    explicit PlacementStore(QWidget* window, std::unique_ptr<placement::PlacementWindow> placement = {});
     ~PlacementStore() override;
 
     void restore();
@@ -45,7 +43,7 @@ public:
 
     bool isRestored() const { return m_restored; }
     bool isSaved() const { return m_saved; }
-    placement::PlacementWindow& window() { return *m_window; }
+    placement::PlacementWindow& placementWindow() { return *m_placement; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -53,12 +51,13 @@ protected:
 private:
     void adjustMaximizedPosition();
 
-    QWidget* m_form;
-    std::unique_ptr<placement::PlacementWindow> m_window;
-    bool m_active = true;
+    QWidget* m_window;
+    std::unique_ptr<placement::PlacementWindow> m_placement;
     QString m_iniFileName;
     QString m_iniSection;
-    int m_version = 0;
+    // The layout version written as FormVersion; a file of an older layout
+    // is not restored.
+    static constexpr int kLayoutVersion = 0;
     bool m_restored = false;
     bool m_saved = false;
     bool m_destroying = false;

@@ -8,7 +8,7 @@
 namespace placement {
 
 // The base of the program's windows. As it is destroyed, while it is still a
-// whole window, it sends itself a FormDestroy event, so that a component
+// whole window, it sends itself a destroying event, so that a component
 // watching the window (the placement store) can act on its destruction.
 class WatchedWindow : public QWidget {
     Q_OBJECT

@@ -2,7 +2,9 @@
 // A real window's placement: frames, states and screens as Qt reports them.
 #include "placement/window_placement.h"
 
-#include "placement/placement_rules.h"
+#include "placement/monitor_coordinates.h"
+#include "placement/placement_words.h"
+#include "placement/restore_rule.h"
 #include "platform/window_system.h"
 
 #include <QApplication>
@@ -24,19 +26,6 @@ namespace {
 // A title bar's height when the window manager has not said it yet.
 constexpr int kNominalTitleBarHeight = 20;
 
-struct Desktop {
-    QList<platform::Monitor> monitors;
-    QList<placement_rules::ScaledScreen> scaled;
-};
-
-Desktop desktop()
-{
-    Desktop d{platform::monitors(), {}};
-    for (const platform::Monitor& m : d.monitors)
-        d.scaled.append({m.area, m.scale});
-    return d;
-}
-
 QScreen* screenNamed(const QString& name)
 {
     for (QScreen* s : QGuiApplication::screens())
@@ -45,19 +34,14 @@ QScreen* screenNamed(const QString& name)
     return nullptr;
 }
 
-QSize scaled(QSize size, double scale)
-{
-    return {int(std::lround(size.width() * scale)), int(std::lround(size.height() * scale))};
-}
-
 // Qt's coordinates on `screen` (the one Qt has the window on) in the window system's.
 QRect toNative(const QRect& r, const QScreen* screen)
 {
     if (!screen)
         return r;
     const double scale = screen->devicePixelRatio();
-    const placement_rules::ScaledScreen s{QRect(screen->geometry().topLeft(), QSize(1, 1)), scale};
-    return QRect(placement_rules::toNative(r.topLeft(), s), scaled(r.size(), scale));
+    const platform::Monitor s{QRect(screen->geometry().topLeft(), QSize(1, 1)), scale};
+    return QRect(placement_rules::toNative(r.topLeft(), s), platform::scaled(r.size(), scale));
 }
 
 } // namespace
@@ -184,26 +168,26 @@ void WidgetPlacementWindow::setPlacement(const PlacementRecord& r)
     // Into Qt's coordinates on the monitor that holds the place; a window not
     // yet on the screen is put on that monitor first, so that Qt converts
     // back on the same one.
-    const Desktop d = desktop();
+    const QList<platform::Monitor> monitors = platform::monitors();
     const QPoint nativePos(r.left, r.top);
-    const int on = placement_rules::screenAt(nativePos, d.scaled);
+    const int on = placement_rules::screenAt(nativePos, monitors);
     QWindow* native = m_window->windowHandle();
     double scale = m_window->screen() ? m_window->screen()->devicePixelRatio() : 1.0;
     if (on >= 0) {
-        scale = d.scaled[on].scale;
-        QScreen* target = screenNamed(d.monitors[on].name);
+        scale = monitors[on].scale;
+        QScreen* target = screenNamed(monitors[on].name);
         if (target && native && !isVisible() && native->screen() != target)
             native->setScreen(target);
     }
     if (isSizeable()) {
         const QSize extra = m_window->frameGeometry().size() - m_window->size();
-        m_window->resize(scaled(frameSize, 1.0 / scale) - extra);
+        m_window->resize(platform::scaled(frameSize, 1.0 / scale) - extra);
     }
     // The stored position is the frame's. Where the frame is not known yet
     // (X11 before the window is mapped) Qt would put the client area there:
     // the native window is told instead that the position includes the
     // frame, which lets the window manager place the frame.
-    const QPoint framePos = placement_rules::toToolkit(nativePos, d.scaled);
+    const QPoint framePos = placement_rules::toToolkit(nativePos, monitors);
     const QPoint clientOffset = m_window->geometry().topLeft() - m_window->frameGeometry().topLeft();
     if (clientOffset.isNull() && native && !isVisible()) {
         m_window->move(framePos);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The platform choice and the no-display message.
 #include "platform/display.h"
+#include "platform/program_name.h"
 
 #include <QByteArray>
 #include <QString>
@@ -51,7 +52,7 @@ QString DisplayCheck::failureLine()
     const bool wayland = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland"));
     const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
     const QString name = qEnvironmentVariable(variable);
-    return QStringLiteral("trocalia: no se puede abrir la pantalla ")
+    return programMessage(QStringLiteral("no se puede abrir la pantalla "))
            + (name.isEmpty() ? QStringLiteral("(la variable %1 no está definida)").arg(QLatin1String(variable))
                              : QStringLiteral("\"%1\"").arg(name));
 }

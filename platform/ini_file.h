@@ -1,49 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An INI text file, read and written key by key and kept byte for byte otherwise. It knows no window.
+// The program's INI file on disk: an IniDocument loaded from a path and saved back safely. It knows no window.
 #pragma once
 
+#include "platform/ini_document.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QString>
 
 namespace platform {
-
-// An INI text file held as its lines, byte for byte. Reading and writing a key
-// touch nothing else: other lines, comments, blank lines, unknown sections and
-// each line's own ending (CRLF or LF) stay exactly as they were.
-//
-// Section and key names match ignoring ASCII letter case. A written key
-// replaces the value of the first key of that name in the first section of
-// that name; a new key goes after the last non-blank line of its section, a
-// new section at the end of the file. Text is taken as Latin-1, so any bytes
-// survive a round trip.
-class IniDocument {
-public:
-    IniDocument() = default;
-    explicit IniDocument(QByteArray bytes);
-
-    // The value (blanks around it trimmed), at most `maxLength` characters;
-    // empty when the section or key is missing.
-    QString read(const QString& section, const QString& key, int maxLength = 2047) const;
-    // Line breaks in any of the three would make other lines: they become blanks.
-    void write(const QString& section, const QString& key, const QString& value);
-
-    QByteArray bytes() const;
-
-private:
-    struct Line {
-        QByteArray text;   // without its ending
-        QByteArray ending; // "\r\n", "\n", "\r" or empty at the end of the file
-    };
-    // Index of the header line of the section, or -1.
-    qsizetype findSection(const QByteArray& name) const;
-    // Index one past the last line of the section that starts at `header`.
-    qsizetype sectionEnd(qsizetype header) const;
-    qsizetype findKey(qsizetype header, const QByteArray& key) const;
-    QByteArray newLineEnding() const;
-
-    QList<Line> m_lines;
-};
 
 // The profile file of the program: an IniDocument read from and written to a
 // path. Each save replaces the file as a whole (a temporary file in the same
@@ -84,6 +48,7 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    void writeInPlace(const QByteArray& targetName, const QByteArray& bytes) const;
 
     QString m_path;
     QString m_name;

@@ -75,7 +75,7 @@ QRect nativeArea(const QScreen* s)
 {
     const QRect g = s->geometry();
     const double dpr = s->devicePixelRatio();
-    return QRect(g.topLeft(), QSize(int(std::lround(g.width() * dpr)), int(std::lround(g.height() * dpr))));
+    return QRect(g.topLeft(), scaled(g.size(), dpr));
 }
 
 } // namespace
@@ -91,7 +91,7 @@ QList<Monitor> monitors()
         screens.prepend(primary);
     }
     for (const QScreen* s : screens)
-        all.append({s->name(), nativeArea(s), s->devicePixelRatio()});
+        all.append({nativeArea(s), s->devicePixelRatio(), s->name()});
 
     // The X server's own rectangles, where it has them: a size times a
     // fractional scale may be a pixel off, and the server says which monitor
@@ -104,7 +104,7 @@ QList<Monitor> monitors()
             for (const Monitor& m : all)
                 if (m.name == name || m.area.topLeft() == area.topLeft())
                     scale = m.scale;
-            exact.append({name, area, scale});
+            exact.append({area, scale, name});
         }
         if (!exact.isEmpty())
             return exact;

@@ -2,6 +2,8 @@
 // The desktop as the window system has it: its monitors and a window's outer frame, in its own pixels. No rules.
 #pragma once
 
+#include "platform/monitor.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -16,12 +18,6 @@ namespace platform {
 // desktop, whatever the toolkit's scale on each monitor. On X11 they come
 // from the X server; elsewhere they are worked out from the toolkit's screens
 // (each screen's origin, its size times its device pixel ratio).
-
-struct Monitor {
-    QString name; // as the toolkit names its screen
-    QRect area;   // in the window system's pixels
-    double scale; // window-system pixels per toolkit pixel on it
-};
 
 // Every monitor, the primary first. Empty when there is no desktop.
 QList<Monitor> monitors();

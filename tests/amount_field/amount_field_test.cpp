@@ -3,7 +3,7 @@
 #include "support/field_fixture.h"
 #include "support/window_fixture.h"
 
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_read.h"
 #include "converter/conversion.h"
 
 #include <QClipboard>
@@ -70,7 +70,7 @@ TEST_F(FieldInWindow, GroupsWithTheFrenchNarrowNoBreakSpace)
     type("1000.5");
     EXPECT_EQ(pesetas->text(), QString::fromUtf16(u"1\u202F000,")); // "." types ",", "5" refused
     EXPECT_EQ(fakes.beeper.beeps, 1);
-    EXPECT_EQ(euros->DisplayText(), "6,01");
+    EXPECT_EQ(euros->displayText(), "6,01");
 }
 
 TEST_F(Field, RefusedCharactersBeepAndChangeNothing)
@@ -97,7 +97,7 @@ TEST_F(Field, RefusedCharactersBeepAndChangeNothing)
         type(c.before);
         ASSERT_EQ(fakes.beeper.beeps, 0);
         const QString text = field->text();
-        QSignalSpy changes(field, &AmountField::OnChange);
+        QSignalSpy changes(field, &AmountField::amountTextChanged);
         const char* k = c.refused;
         const bool blankFirst = k[0] == ' ';
         if (blankFirst) {
@@ -126,7 +126,7 @@ TEST_F(FieldInWindow, SignsAndExponents)
     key(Qt::Key_End);
     type("E-1");
     EXPECT_EQ(euros->text(), "+5E-1");
-    EXPECT_EQ(pesetas->DisplayText(), "83");
+    EXPECT_EQ(pesetas->displayText(), "83");
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }
 
@@ -146,45 +146,45 @@ TEST_F(Field, EnterAndCtrlEnter)
 TEST_F(FieldInWindow, TabLeavesWithoutConvertingAndSelectsTheNextField)
 {
     type("1000");
-    QSignalSpy pesetaChanges(pesetas, &AmountField::OnChange);
-    QSignalSpy euroChanges(euros, &AmountField::OnChange);
+    QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
+    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
     key(Qt::Key_Tab);
     EXPECT_EQ(pesetaChanges.count(), 0);
     EXPECT_EQ(euroChanges.count(), 0);
     EXPECT_FALSE(pesetas->isEntered());
     EXPECT_EQ(pesetas->cursorPosition(), 0);
-    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+    EXPECT_EQ(pesetas->displayText(), "1.000");
     EXPECT_TRUE(euros->isEntered());
     EXPECT_EQ(euros->text(), "6,01");
     EXPECT_EQ(euros->selectedText(), "6,01");
     type("1");
-    EXPECT_EQ(pesetas->DisplayText(), "166");
+    EXPECT_EQ(pesetas->displayText(), "166");
 }
 
 TEST_F(FieldInWindow, EnteringAndLeavingNormaliseWithoutConverting)
 {
     type("100");
-    EXPECT_EQ(euros->DisplayText(), "0,60");
-    QSignalSpy euroChanges(euros, &AmountField::OnChange);
-    QSignalSpy pesetaChanges(pesetas, &AmountField::OnChange);
+    EXPECT_EQ(euros->displayText(), "0,60");
+    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
+    QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
     key(Qt::Key_Tab);
     EXPECT_EQ(euros->text(), "0,6");
     key(Qt::Key_Tab);
-    EXPECT_EQ(euros->DisplayText(), "0,60");
+    EXPECT_EQ(euros->displayText(), "0,60");
     EXPECT_EQ(euroChanges.count(), 0);
     EXPECT_EQ(pesetaChanges.count(), 0);
-    EXPECT_EQ(pesetas->storedValue(), 100.0L);
+    EXPECT_EQ(pesetas->value(), 100.0L);
 }
 
 TEST_F(FieldInWindow, LeavingTheEuroFieldRoundsTheWrittenPesetas)
 {
     euros->setFocus(Qt::TabFocusReason);
     type("6,01");
-    EXPECT_EQ(pesetas->storedValue(), 6.01L * PesetasPerEuro);
+    EXPECT_EQ(pesetas->value(), 6.01L * kPesetasPerEuro);
     key(Qt::Key_Tab); // into pesetas: shows 1.000
     EXPECT_EQ(pesetas->text(), "1.000");
     key(Qt::Key_Tab); // out again: exactly 1000, euros untouched
-    EXPECT_EQ(pesetas->storedValue(), 1000.0L);
+    EXPECT_EQ(pesetas->value(), 1000.0L);
     EXPECT_EQ(euros->text(), "6,01");
 }
 
@@ -192,7 +192,7 @@ TEST_F(FieldInWindow, EscRewritesFromTheValueAndSelectsAll)
 {
     euros->setFocus(Qt::TabFocusReason);
     type("6,10");
-    QSignalSpy changes(euros, &AmountField::OnChange);
+    QSignalSpy changes(euros, &AmountField::amountTextChanged);
     key(Qt::Key_Escape);
     EXPECT_EQ(euros->text(), "6,1");
     EXPECT_EQ(euros->selectedText(), "6,1");
@@ -205,21 +205,21 @@ TEST_F(FieldInWindow, DeletingIntoANonNumberThenEscOrLeaving)
 {
     euros->setFocus(Qt::TabFocusReason);
     type("1E5");
-    EXPECT_EQ(pesetas->DisplayText(), "16.638.600");
+    EXPECT_EQ(pesetas->displayText(), "16.638.600");
     key(Qt::Key_Home);
     key(Qt::Key_Delete);
     EXPECT_EQ(euros->text(), "E5");
-    EXPECT_EQ(pesetas->DisplayText(), "0");
+    EXPECT_EQ(pesetas->displayText(), "0");
 
     // Leaving now is an error: the box, the focus back, the text selected.
-    const Amount pesetasBefore = pesetas->storedValue();
+    const Amount pesetasBefore = pesetas->value();
     key(Qt::Key_Tab);
     EXPECT_EQ(fakes.errorBox.texts(),
               QStringList{QString::fromUtf8("'E5' no es un valor punto flotante válido.")});
     EXPECT_EQ(QApplication::focusWidget(), euros);
     EXPECT_TRUE(euros->isEntered());
     EXPECT_EQ(euros->selectedText(), "E5");
-    EXPECT_EQ(pesetas->storedValue(), pesetasBefore);
+    EXPECT_EQ(pesetas->value(), pesetasBefore);
     EXPECT_FALSE(pesetas->isEntered());
 
     // Esc mends it: the value read last was 0, so the text empties.
@@ -227,7 +227,7 @@ TEST_F(FieldInWindow, DeletingIntoANonNumberThenEscOrLeaving)
     EXPECT_EQ(euros->text(), "");
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), pesetas);
-    EXPECT_EQ(euros->DisplayText(), "0,00");
+    EXPECT_EQ(euros->displayText(), "0,00");
     EXPECT_EQ(fakes.errorBox.shown.size(), 1);
 }
 
@@ -236,15 +236,15 @@ TEST_F(FieldInWindow, PastingANonNumberPutsTheOldTextBack)
     euros->setFocus(Qt::TabFocusReason);
     type("6,01");
     QApplication::clipboard()->setText(QStringLiteral("abc"));
-    QSignalSpy pesetaChanges(pesetas, &AmountField::OnChange);
+    QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
     euros->setCursorPosition(4);
     key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(euros->text(), "6,01");
     EXPECT_EQ(euros->selectedText(), "6,01");
     EXPECT_EQ(fakes.beeper.beeps, 1);
     EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
-    EXPECT_EQ(pesetas->DisplayText(), "1.000");
-    EXPECT_EQ(pesetas->storedValue(), 6.01L * PesetasPerEuro);
+    EXPECT_EQ(pesetas->displayText(), "1.000");
+    EXPECT_EQ(pesetas->value(), 6.01L * kPesetasPerEuro);
     EXPECT_EQ(pesetaChanges.count(), 0); // the refused text never reached the other field
 
     // Shift+Insert pastes too; a number stays, even with more decimals.
@@ -252,7 +252,7 @@ TEST_F(FieldInWindow, PastingANonNumberPutsTheOldTextBack)
     euros->selectAll();
     key(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(euros->text(), "1,2345");
-    EXPECT_EQ(euros->storedValue(), *amount_text::read(u"1,2345", euros->separators()));
+    EXPECT_EQ(euros->value(), *amount_text::read(u"1,2345", euros->separators()));
     EXPECT_EQ(fakes.beeper.beeps, 1);
 }
 
@@ -270,9 +270,9 @@ TEST_F(Field, ClearedFieldShowsZeroOnceLeft)
     type("12");
     key(Qt::Key_Backspace);
     key(Qt::Key_Backspace);
-    EXPECT_EQ(pesetas->DisplayText(), "0");
+    EXPECT_EQ(pesetas->displayText(), "0");
     key(Qt::Key_Tab);
-    EXPECT_EQ(euros->DisplayText(), "0,00");
+    EXPECT_EQ(euros->displayText(), "0,00");
     EXPECT_EQ(euros->text(), "");
 }
 
@@ -281,7 +281,7 @@ TEST_F(FieldInWindow, HugePesetaAmountInGeneralNotation)
     type("1E20");
     EXPECT_EQ(pesetas->text(), "1E20");
     key(Qt::Key_Tab);
-    EXPECT_EQ(pesetas->DisplayText(), "1E20");
+    EXPECT_EQ(pesetas->displayText(), "1E20");
     // 18 significant digits leave no decimals.
     EXPECT_EQ(euros->text(), "601012104383782289");
 }
@@ -291,7 +291,7 @@ TEST_F(Field, ValueWrittenWhileNotEnteredIsShownAsDisplayText)
     EXPECT_FALSE(euros->isEntered());
     euros->setValue(1234567.5L);
     EXPECT_EQ(euros->text(), "1234567,5");
-    EXPECT_EQ(euros->DisplayText(), "1.234.567,50");
+    EXPECT_EQ(euros->displayText(), "1.234.567,50");
     // What is painted is the display text.
     const QImage shot = euros->grab().toImage();
     euros->setValue(0);
@@ -403,8 +403,8 @@ TEST_F(FieldInWindow, ARefusedPasteOrDropLeavesNoTrace)
         euros->setFocus(Qt::TabFocusReason);
         type("6,01");
         QApplication::clipboard()->setText(c.clip);
-        QSignalSpy pesetaChanges(pesetas, &AmountField::OnChange);
-        QSignalSpy euroChanges(euros, &AmountField::OnChange);
+        QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
+        QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
         euros->setCursorPosition(4);
         c.put(euros);
         EXPECT_EQ(euros->text(), "6,01");
@@ -425,7 +425,7 @@ TEST_F(FieldInWindow, ADroppedNumberGoesInWhereItIsDropped)
 {
     pesetas->setFocus(Qt::TabFocusReason);
     type("1000");
-    QSignalSpy euroChanges(euros, &AmountField::OnChange);
+    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
     QMimeData data;
     data.setText(QStringLiteral("2"));
     // Onto the first digit's left half, in the peseta field's right-aligned text.
@@ -439,12 +439,12 @@ TEST_F(FieldInWindow, ADroppedNumberGoesInWhereItIsDropped)
     QApplication::sendEvent(pesetas, &dropped);
     EXPECT_TRUE(dropped.isAccepted());
     EXPECT_EQ(pesetas->text(), "21.000");
-    EXPECT_EQ(euros->DisplayText(), "126,21");
+    EXPECT_EQ(euros->displayText(), "126,21");
     EXPECT_EQ(euroChanges.count(), 1);
     EXPECT_EQ(fakes.beeper.beeps, 0);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pesetas->text(), "1.000");
-    EXPECT_EQ(euros->DisplayText(), "6,01");
+    EXPECT_EQ(euros->displayText(), "6,01");
 }
 
 TEST_F(Field, ALongNumberIsPastedWhole)
@@ -458,7 +458,7 @@ TEST_F(Field, ALongNumberIsPastedWhole)
     QApplication::clipboard()->setText(QStringLiteral("00000000005"));
     pesetas->setFocus(Qt::TabFocusReason);
     key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(pesetas->Value(), 5);
+    EXPECT_EQ(pesetas->readValue(), 5);
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }
 
@@ -504,7 +504,7 @@ TEST_F(FieldInWindow, InputMethodTextGoesThroughTheTypingCheck)
     good.setCommitString(QStringLiteral("12,5"));
     QApplication::sendEvent(euros, &good);
     EXPECT_EQ(euros->text(), "12,5");
-    EXPECT_EQ(pesetas->DisplayText(), "2.080");
+    EXPECT_EQ(pesetas->displayText(), "2.080");
     QInputMethodEvent bad;
     bad.setCommitString(QStringLiteral("x"));
     QApplication::sendEvent(euros, &bad);
@@ -594,14 +594,14 @@ TEST_F(FieldInWindow, ContextMenuEntriesUseTheFieldsOwnPaths)
     EXPECT_EQ(euros->text(), "6,0");
     withContextMenu(euros, [](QMenu* m) { entry(m, QStringLiteral("&Rehacer"))->trigger(); });
     EXPECT_EQ(euros->text(), "6,01");
-    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+    EXPECT_EQ(pesetas->displayText(), "1.000");
 
     // A number pasted from the menu is taken, and undone, each a change of
     // the field. (Which field drives the other follows the keyboard focus,
     // which the offscreen platform does not hand back when a menu closes.)
     QApplication::clipboard()->setText(QStringLiteral("2"));
     euros->selectAll();
-    QSignalSpy changes(euros, &AmountField::OnChange);
+    QSignalSpy changes(euros, &AmountField::amountTextChanged);
     withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Pegar")); });
     EXPECT_EQ(euros->text(), "2");
     EXPECT_EQ(changes.count(), 1);
@@ -625,6 +625,6 @@ TEST_F(FieldInWindow, EnteringByARightClickSelectsTheWholeText)
     EXPECT_EQ(euros->selectedText(), "6,01");
     type("5");
     EXPECT_EQ(euros->text(), "5");
-    EXPECT_EQ(pesetas->DisplayText(), "832");
+    EXPECT_EQ(pesetas->displayText(), "832");
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }

@@ -37,7 +37,7 @@ TEST_F(Calculator, Sessions)
         Ends ends;
         const char* text;     // the field's edit text after (its display text once left)
         const char* other;    // the other field's display text after
-        int changes;          // OnChange of the field during the session
+        int changes;          // amountTextChanged of the field during the session
         int beeps;
     } cases[] = {
         {"1000 doubled", false, "1000", "*2", Ends::Enter, "2.000", "12,02", 1, 0},
@@ -60,7 +60,7 @@ TEST_F(Calculator, Sessions)
         AmountField* other = c.euros ? pesetas : euros;
         field->setFocus(Qt::TabFocusReason);
         type(c.before);
-        QSignalSpy changes(field, &AmountField::OnChange);
+        QSignalSpy changes(field, &AmountField::amountTextChanged);
         key(Qt::Key_Down, Qt::AltModifier);
         ASSERT_TRUE(field->isCalculatorOpen());
         EXPECT_TRUE(field->isReadOnly());
@@ -93,12 +93,12 @@ TEST_F(Calculator, Sessions)
             key(Qt::Key_Escape);
         } else {
             EXPECT_FALSE(field->isReadOnly());
-            EXPECT_EQ(field->isEntered() ? field->text() : field->DisplayText(), c.text);
+            EXPECT_EQ(field->isEntered() ? field->text() : field->displayText(), c.text);
             if (c.ends == Ends::Enter && field->hasFocus()) {
                 EXPECT_EQ(field->selectedText(), field->text());
             }
         }
-        EXPECT_EQ(other->DisplayText(), c.other);
+        EXPECT_EQ(other->displayText(), c.other);
         EXPECT_EQ(changes.count(), c.changes);
         EXPECT_EQ(fakes.beeper.beeps, c.beeps + (open ? 1 : 0)); // closing in the error state beeps again
         fakes.beeper.beeps = 0;
@@ -110,13 +110,13 @@ TEST_F(Calculator, ClickIntoTheOtherFieldCancelsThenLeaves)
     type("1000");
     key(Qt::Key_Down, Qt::AltModifier);
     type("*2");
-    QSignalSpy changes(pesetas, &AmountField::OnChange);
+    QSignalSpy changes(pesetas, &AmountField::amountTextChanged);
     QTest::mouseClick(euros, Qt::LeftButton, {}, QPoint(10, euros->height() / 2));
     EXPECT_FALSE(pesetas->isCalculatorOpen());
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(QApplication::focusWidget(), euros);
     EXPECT_FALSE(pesetas->isEntered());
-    EXPECT_EQ(pesetas->DisplayText(), "1.000");
+    EXPECT_EQ(pesetas->displayText(), "1.000");
     EXPECT_EQ(euros->text(), "6,01");
 }
 
@@ -138,7 +138,7 @@ TEST_F(Calculator, ButtonsOpenAndAcceptWithoutTakingTheFocus)
     QTest::mouseClick(euros->calculatorButton(), Qt::LeftButton);
     EXPECT_FALSE(euros->isCalculatorOpen());
     EXPECT_EQ(euros->text(), "3,5");
-    EXPECT_EQ(pesetas->DisplayText(), "582");
+    EXPECT_EQ(pesetas->displayText(), "582");
 }
 
 TEST_F(Calculator, EqualsButtonAccepts)
@@ -150,7 +150,7 @@ TEST_F(Calculator, EqualsButtonAccepts)
     EXPECT_FALSE(euros->isCalculatorOpen());
     // Not cut to the field's two decimals.
     EXPECT_EQ(euros->text(), "0,333333333333333");
-    EXPECT_EQ(pesetas->DisplayText(), "55");
+    EXPECT_EQ(pesetas->displayText(), "55");
 }
 
 TEST_F(Calculator, LosingTheFocusToAnotherWindowCancels)
@@ -261,8 +261,8 @@ TEST_F(Calculator, AnotherPressOutsideEntersTheControlUnderIt)
     QApplication::sendEvent(popup, &press);
     EXPECT_FALSE(pesetas->isCalculatorOpen());
     EXPECT_EQ(QApplication::focusWidget(), euros);
-    EXPECT_EQ(pesetas->DisplayText(), "1.000"); // cancelled, then left
-    EXPECT_EQ(euros->DisplayText(), "6,01");
+    EXPECT_EQ(pesetas->displayText(), "1.000"); // cancelled, then left
+    EXPECT_EQ(euros->displayText(), "6,01");
 }
 
 // A character the calculator does not take goes to the typing check, which

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: an amount edit box's state without a widget: what follows a change of its text, entering and leaving, its texts.
 #include "amount_rules/amount_edit_model.h"
+#include "support/separators.h"
 
 #include "support/printers.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-const platform::Separators kSpanish{u',', u'.'};
 using Origin = AmountEditModel::TextOrigin;
 using After = AmountEditModel::AfterChange;
 
@@ -92,14 +92,14 @@ TEST(AmountEditModel, LeavingReadsTheTextOrRefusesIt)
     }
 }
 
-TEST(AmountEditModel, ReadingAValueFallsBackToMinValue)
+TEST(AmountEditModel, ReadingAValueFallsBackToZero)
 {
     AmountEditModel m(kSpanish);
-    m.settings().minValue = -3;
+    m.setValue(7);
     EXPECT_EQ(m.readValue(u"12,5"), 12.5L);
     EXPECT_EQ(m.value(), 12.5L);
-    EXPECT_EQ(m.readValue(u"doce"), -3.0L);
-    EXPECT_EQ(m.value(), -3.0L);
+    EXPECT_EQ(m.readValue(u"doce"), 0.0L);
+    EXPECT_EQ(m.value(), 0.0L);
 }
 
 TEST(AmountEditModel, TextsOfAValue)
@@ -108,21 +108,18 @@ TEST(AmountEditModel, TextsOfAValue)
         Amount value;
         int places;
         const char16_t* displayFormat;
-        bool zeroEmpty;
         const char* edit;
         const char* display;
     } cases[] = {
-        {1234.5L, 2, u",0.00", true, "1234,5", "1.234,50"},
-        {1234.5L, 0, u",0", true, "1235", "1.235"},
-        {0, 2, u",0.00", true, "", "0,00"},
-        {0, 2, u",0.00", false, "0", "0,00"},
-        {-6.01L, 2, u"0.##", true, "-6,01", "-6,01"},
+        {1234.5L, 2, u",0.00", "1234,5", "1.234,50"},
+        {1234.5L, 0, u",0", "1235", "1.235"},
+        {0, 2, u",0.00", "", "0,00"},
+        {-6.01L, 2, u"0.##", "-6,01", "-6,01"},
     };
     for (const Case& c : cases) {
         AmountEditModel m(kSpanish);
         m.settings().decimalPlaces = c.places;
         m.settings().displayFormat = QString::fromUtf16(c.displayFormat);
-        m.settings().zeroEmpty = c.zeroEmpty;
         m.setValue(c.value);
         EXPECT_EQ(m.editText(), c.edit);
         EXPECT_EQ(m.displayText(), c.display);

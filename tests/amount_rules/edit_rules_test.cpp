@@ -3,17 +3,12 @@
 #include "amount_rules/edit_rules.h"
 
 #include "support/printers.h"
+#include "support/separators.h"
 
 #include <gtest/gtest.h>
 
 using edit_rules::Separators;
 using edit_rules::TextAndCaret;
-
-namespace {
-const Separators kSpanish{u',', u'.'};
-const Separators kEnglish{u'.', u','};
-const Separators kFrench{u',', QChar(0x202F)};
-} // namespace
 
 TEST(Group, DigitsAndCaret)
 {
@@ -116,7 +111,7 @@ TEST(Typing, ValidTexts)
         {u"1E4999", 2, false},   // beyond the range
     };
     for (const auto& c : cases)
-        EXPECT_EQ(edit_rules::isValidTypedText(c.text, kSpanish, c.decimals, 0, 0), c.valid)
+        EXPECT_EQ(edit_rules::isValidTypedText(c.text, kSpanish, c.decimals), c.valid)
             << QString::fromUtf16(c.text).toStdString();
 }
 
@@ -125,23 +120,21 @@ TEST(Typing, OnlyTheFirst63CharactersAreParsed)
     // 60 digits and an exponent that puts the number beyond the range: the
     // check sees only "1000...E49", which is a number.
     const QString t = QStringLiteral("1") + QString(59, u'0') + QStringLiteral("E4900");
-    EXPECT_TRUE(edit_rules::isValidTypedText(t, kSpanish, 2, 0, 0));
+    EXPECT_TRUE(edit_rules::isValidTypedText(t, kSpanish, 2));
     const QString bad = QStringLiteral("1") + QString(64, u'0') + u'x';
-    EXPECT_FALSE(edit_rules::isValidTypedText(bad, kSpanish, 2, 0, 0));
+    EXPECT_FALSE(edit_rules::isValidTypedText(bad, kSpanish, 2));
 }
 
-TEST(Typing, NegativeRefusedOnlyForANonNegativeRange)
+TEST(Typing, NegativeAmountsTaken)
 {
-    EXPECT_TRUE(edit_rules::isValidTypedText(u"-1", kSpanish, 2, 0, 0));
-    EXPECT_TRUE(edit_rules::isValidTypedText(u"-1", kSpanish, 2, -5, 5));
-    EXPECT_FALSE(edit_rules::isValidTypedText(u"-1", kSpanish, 2, 0, 10));
-    EXPECT_FALSE(edit_rules::isValidTypedText(u"-1", kSpanish, 2, 1, 10));
+    EXPECT_TRUE(edit_rules::isValidTypedText(u"-1", kSpanish, 2));
+    EXPECT_TRUE(edit_rules::isValidTypedText(u"-1,5E-3", kSpanish, 2));
 }
 
 // The whole check of one typed character, as the field makes it.
 TEST(Typing, TypedCharacterTakenOrRefused)
 {
-    const edit_rules::TypingLimits euros{kSpanish, 2, 0, 0, 8};
+    const edit_rules::TypingLimits euros{kSpanish, 2, 8};
     struct Case {
         const char16_t* text;
         int start, length;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the rate and the two conversions, against MPFR and the worked examples.
 #include "converter/conversion.h"
-#include "amount_rules/amount_text.h"
+#include "support/separators.h"
+#include "amount_rules/amount_read.h"
+#include "amount_rules/amount_format.h"
 #include "support/exact_amounts.h"
 #include "support/worked_examples.h"
 
@@ -15,15 +17,14 @@
 
 namespace {
 
-const platform::Separators kSpanish{u',', u'.'};
 
 } // namespace
 
 TEST(Conversion, RateIsTheAmountNearest166_386)
 {
-    EXPECT_EQ(digits(PesetasPerEuro), digits(nearest("166.386")));
+    EXPECT_EQ(digits(kPesetasPerEuro), digits(nearest("166.386")));
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.21Lf", PesetasPerEuro);
+    std::snprintf(buf, sizeof buf, "%.21Lf", kPesetasPerEuro);
     EXPECT_STREQ(buf, "166.385999999999999995892");
 }
 
@@ -43,7 +44,7 @@ TEST(Conversion, WorkedExamples)
         const char16_t* display = c.intoPesetas ? u",0.00" : u",0";
         const int places = c.intoPesetas ? 2 : 0;
         EXPECT_EQ(amount_text::format(written, display, kSpanish), c.otherDisplay);
-        EXPECT_EQ(amount_text::editText(written, places, true, kSpanish), c.otherEdit);
+        EXPECT_EQ(amount_text::editText(written, places, kSpanish), c.otherEdit);
     }
 }
 

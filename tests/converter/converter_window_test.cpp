@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the converter window, its conversions and its layout.
+#include "support/amount_digits.h"
 #include "support/window_fixture.h"
 #include "support/worked_examples.h"
 
 #include "converter/conversion.h"
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_read.h"
 #include "converter/layout_scaling.h"
 
 #include <QSignalSpy>
@@ -12,17 +13,6 @@
 
 #include <cstdio>
 #include <string>
-
-namespace {
-
-std::string digits(Amount v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.30Lf", v);
-    return buf;
-}
-
-} // namespace
 
 using Converter = WindowTest;
 
@@ -78,7 +68,7 @@ TEST_F(Converter, PesetaFieldTakesTheFocusFirstAndTabGoesToEuros)
     EXPECT_EQ(QApplication::focusWidget(), pesetas);
     EXPECT_TRUE(pesetas->isEntered());
     EXPECT_EQ(pesetas->text(), "");
-    EXPECT_EQ(euros->DisplayText(), "0,00");
+    EXPECT_EQ(euros->displayText(), "0,00");
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), euros);
     key(Qt::Key_Tab);
@@ -87,16 +77,16 @@ TEST_F(Converter, PesetaFieldTakesTheFocusFirstAndTabGoesToEuros)
 
 TEST_F(Converter, TypingPesetasConvertsOnEveryKeystroke)
 {
-    QSignalSpy pesetaChanges(pesetas, &AmountField::OnChange);
-    QSignalSpy euroChanges(euros, &AmountField::OnChange);
+    QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
+    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
     type("1000");
     EXPECT_EQ(pesetaChanges.count(), 4);
     EXPECT_EQ(euroChanges.count(), 4); // each write raised the euro field's event, which did nothing
     EXPECT_EQ(pesetas->text(), "1.000");
     EXPECT_EQ(pesetas->cursorPosition(), 5);
-    EXPECT_EQ(euros->DisplayText(), "6,01");
+    EXPECT_EQ(euros->displayText(), "6,01");
     EXPECT_EQ(euros->text(), "6,01");
-    EXPECT_EQ(pesetas->storedValue(), 1000.0L);
+    EXPECT_EQ(pesetas->value(), 1000.0L);
 }
 
 TEST_F(Converter, WorkedExamples)
@@ -109,8 +99,8 @@ TEST_F(Converter, WorkedExamples)
         typedInto->setFocus(Qt::TabFocusReason);
         type(c.typed);
         EXPECT_EQ(typedInto->text(), c.shownInTypedField);
-        EXPECT_EQ(digits(other->storedValue()).substr(0, std::strlen(c.writtenDigits)), c.writtenDigits);
-        EXPECT_EQ(other->DisplayText(), c.otherDisplay);
+        EXPECT_EQ(fixedDigits(other->value()).substr(0, std::strlen(c.writtenDigits)), c.writtenDigits);
+        EXPECT_EQ(other->displayText(), c.otherDisplay);
         EXPECT_EQ(other->text(), c.otherEdit);
     }
 }
@@ -120,68 +110,68 @@ TEST_F(Converter, EnglishSeparators)
     open("en_US");
     type("1000");
     EXPECT_EQ(pesetas->text(), "1,000");
-    EXPECT_EQ(euros->DisplayText(), "6.01");
+    EXPECT_EQ(euros->displayText(), "6.01");
 }
 
 TEST_F(Converter, WritingTheOtherFieldNeverConvertsBack)
 {
     euros->setFocus(Qt::TabFocusReason);
-    QSignalSpy euroChanges(euros, &AmountField::OnChange);
+    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
     type("6,01");
     EXPECT_EQ(euroChanges.count(), 4);
     EXPECT_EQ(euros->text(), "6,01");
     EXPECT_EQ(pesetas->text(), "1000");
-    EXPECT_EQ(pesetas->DisplayText(), "1.000");
-    EXPECT_EQ(pesetas->storedValue(), 6.01L * PesetasPerEuro);
+    EXPECT_EQ(pesetas->displayText(), "1.000");
+    EXPECT_EQ(pesetas->value(), 6.01L * kPesetasPerEuro);
 }
 
 TEST_F(Converter, LoneMinusAndClearedFieldReadAsZero)
 {
     euros->setFocus(Qt::TabFocusReason);
     type("-");
-    EXPECT_EQ(pesetas->DisplayText(), "0");
+    EXPECT_EQ(pesetas->displayText(), "0");
     type("5");
-    EXPECT_EQ(pesetas->DisplayText(), "-832");
+    EXPECT_EQ(pesetas->displayText(), "-832");
     key(Qt::Key_Backspace);
     key(Qt::Key_Backspace);
     EXPECT_EQ(euros->text(), "");
-    EXPECT_EQ(pesetas->DisplayText(), "0");
+    EXPECT_EQ(pesetas->displayText(), "0");
 }
 
 TEST_F(Converter, EuroOverflowShowsTheErrorAndKeepsPesetas)
 {
     euros->setFocus(Qt::TabFocusReason);
     type("8E492");
-    const Amount before = pesetas->storedValue();
+    const Amount before = pesetas->value();
     const QString beforeText = pesetas->text();
     // A receiver connected after the window's handler: the failure is
     // handled where it happens and the change still reaches it.
-    QSignalSpy later(euros, &AmountField::OnChange);
+    QSignalSpy later(euros, &AmountField::amountTextChanged);
     type("9");
     EXPECT_EQ(later.count(), 1);
     EXPECT_EQ(euros->text(), "8E4929");
     ASSERT_EQ(fakes.errorBox.shown.size(), 1);
     EXPECT_EQ(fakes.errorBox.shown[0].text, "Desbordamiento de punto flotante.");
     EXPECT_EQ(fakes.errorBox.shown[0].caption, "Trocalia");
-    EXPECT_EQ(pesetas->storedValue(), before);
+    EXPECT_EQ(pesetas->value(), before);
     EXPECT_EQ(pesetas->text(), beforeText);
 
     // The window goes on taking input after the error.
     key(Qt::Key_Backspace);
-    EXPECT_EQ(pesetas->storedValue(), *conversion::toPesetas(*amount_text::read(u"8E492", euros->separators())));
+    EXPECT_EQ(pesetas->value(), *conversion::toPesetas(*amount_text::read(u"8E492", euros->separators())));
     EXPECT_EQ(fakes.errorBox.shown.size(), 1);
 }
 
 TEST_F(Converter, LocaleChangeIsFollowed)
 {
     type("1000");
-    EXPECT_EQ(euros->DisplayText(), "6,01");
+    EXPECT_EQ(euros->displayText(), "6,01");
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     // As the system announces it: to the application, which passes it on to
     // every widget.
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(euros->DisplayText(), "6.01");
+    EXPECT_EQ(euros->displayText(), "6.01");
     EXPECT_EQ(euros->separators().decimal, u'.');
     EXPECT_EQ(pesetas->separators().thousands, u',');
 }

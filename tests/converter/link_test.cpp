@@ -71,7 +71,7 @@ TEST_F(CourtesyLink, FailureNamesTheSiteAndTheCode)
         fakes.urlOpener.failWith = code;
         // A receiver connected after the window's handler: the failure is
         // handled where it happens and the click still reaches it.
-        QSignalSpy later(window->siteLink, &AutoSizeLabel::Click);
+        QSignalSpy later(window->siteLink, &AutoSizeLabel::clicked);
         QTest::mouseClick(window->siteLink, Qt::LeftButton, {}, inside(window->siteLink));
         EXPECT_EQ(later.count(), 1);
         ASSERT_EQ(fakes.errorBox.shown.size(), 1);
@@ -82,7 +82,7 @@ TEST_F(CourtesyLink, FailureNamesTheSiteAndTheCode)
     }
     // The window takes input again afterwards.
     type("1000");
-    EXPECT_EQ(euros->DisplayText(), "6,01");
+    EXPECT_EQ(euros->displayText(), "6,01");
 }
 
 // The real desktop opener, with a recording script standing in for the browser.

@@ -4,7 +4,8 @@
 // TROCALIA_SOAK_SEED=random draws a new one, TROCALIA_SOAK_SEED=N replays
 // one, TROCALIA_SOAK_EVENTS=N sets the length.
 #include "converter/conversion.h"
-#include "amount_rules/amount_text.h"
+#include "amount_rules/amount_read.h"
+#include "amount_rules/amount_format.h"
 #include "support/window_fixture.h"
 
 #include <QClipboard>
@@ -102,16 +103,16 @@ TEST_F(Soak, KeyboardSoak)
     Amount expectedOther = 0;
     bool otherEnteredSince = false;
     for (AmountField* f : {pesetas, euros}) {
-        QObject::connect(f, &AmountField::OnChange, window.get(), [&, f] {
+        QObject::connect(f, &AmountField::amountTextChanged, window.get(), [&, f] {
             if (!f->holdsFocus())
                 return;
             AmountField* other = f == pesetas ? euros : pesetas;
-            const Amount v = f->storedValue();
+            const Amount v = f->value();
             const Amount w = converted(f == pesetas, v);
             if (std::isfinite(w)) {
                 ++conversions;
                 driver = f;
-                expectedOther = other->storedValue();
+                expectedOther = other->value();
                 otherEnteredSince = false;
                 EXPECT_EQ(expectedOther, w) << "conversion of " << double(v);
             }
@@ -154,10 +155,10 @@ TEST_F(Soak, KeyboardSoak)
             // a pasted "6,9006" in pesetas keeps 6.9006 and shows "7").
             if (wasEntered[k] && !f->isEntered()) {
                 ++leaves;
-                ASSERT_EQ(f->text(), amount_text::editText(f->storedValue(), f->DecimalPlaces(),
-                                                           f->ZeroEmpty(), f->separators()))
+                ASSERT_EQ(f->text(), amount_text::editText(f->value(), f->decimalPlaces(),
+                                                           f->separators()))
                     << "event " << i;
-                ASSERT_EQ(f->storedValue(), textWhenLeft[k]) << "event " << i;
+                ASSERT_EQ(f->value(), textWhenLeft[k]) << "event " << i;
             }
             wasEntered[k] = f->isEntered();
             if (driver && f != driver && f->isEntered())
@@ -165,7 +166,7 @@ TEST_F(Soak, KeyboardSoak)
         }
         if (driver && !otherEnteredSince) {
             AmountField* other = driver == pesetas ? euros : pesetas;
-            ASSERT_EQ(other->storedValue(), expectedOther) << "event " << i;
+            ASSERT_EQ(other->value(), expectedOther) << "event " << i;
         }
         // Nothing reaches the error box but the program's own errors.
         errorBoxes += int(fakes.errorBox.shown.size());

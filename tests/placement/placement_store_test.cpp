@@ -72,8 +72,8 @@ protected:
         auto w = std::make_unique<FakeWindow>();
         window = w.get();
         store = std::make_unique<PlacementStore>(&form, std::move(w));
-        store->setProperty("IniSection", QStringLiteral("TForm1"));
-        store->setProperty("IniFileName", QStringLiteral("trocalia.INI"));
+        store->setProperty("iniSection", QStringLiteral("TForm1"));
+        store->setProperty("iniFileName", QStringLiteral("trocalia.INI"));
     }
     void TearDown() override
     {

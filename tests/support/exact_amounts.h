@@ -3,20 +3,12 @@
 #pragma once
 
 #include "amount_rules/amount.h"
+#include "support/amount_digits.h"
 
 #include <mpfr.h>
 
-#include <cstdio>
 #include <limits>
 #include <string>
-
-// Enough digits of an Amount to tell a wrong rounding apart.
-inline std::string digits(Amount v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.25Lg", v);
-    return buf;
-}
 
 // The Amount nearest to a decimal number, computed independently with MPFR.
 inline Amount nearest(const char* decimal)

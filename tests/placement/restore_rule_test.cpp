@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests: the placement keys' formats and the restore rule.
-#include "placement/placement_rules.h"
+// Tests: the restore rule, where a window opens for what the file holds.
+#include "placement/placement_words.h"
+#include "placement/restore_rule.h"
 
 #include "support/printers.h"
 
@@ -15,141 +16,13 @@ namespace {
 QString applied(const char* normPos, const WindowNow& now)
 {
     const StoredPosition stored{{}, normPos ? QString::fromLatin1(normPos) : QString(), std::nullopt};
-    const auto r = restoredPosition(stored, now);
+    const auto r = restore(stored, now).applied;
     return r ? QStringLiteral("%1,%2,%3,%4").arg(r->left).arg(r->top).arg(r->right).arg(r->bottom) : QString();
 }
 
 } // namespace
 
-TEST(PlacementRules, FileName)
-{
-    struct Case {
-        const char* path;
-        const char* name;
-    } cases[] = {
-        {"/usr/bin/trocalia", "trocalia.INI"},
-        {"/opt/x/Trocalia.bin", "Trocalia.INI"},
-        {"/home/a.b/trocalia", "trocalia.INI"},     // a dot in a directory is no extension
-        {"/x/euro.tar.gz", "euro.tar.INI"},
-        {"C:\\Programas\\trocalia.exe", "trocalia.INI"},
-        {"C:trocalia.exe", "trocalia.INI"},
-        {"trocalia", "trocalia.INI"},
-        {"/trocalia", "trocalia.INI"},                // at the root of the file system
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(iniFileName(QString::fromUtf8(c.path)), c.name) << c.path;
-}
-
-TEST(PlacementRules, Integers)
-{
-    struct Case {
-        const char* text;
-        std::optional<std::int32_t> value;
-    } cases[] = {
-        {"0", 0},
-        {"96", 96},
-        {"  96", 96},
-        {"-1", -1},
-        {"+7", 7},
-        {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN},
-        {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt},
-        {"99999999999999999999", std::nullopt},
-        {"$FF", 255},
-        {"$FFFFFFFF", -1},
-        {"$80000000", INT32_MIN},
-        {"x10", 16},
-        {"X10", 16},
-        {"0x1f", 31},
-        {"0X1F", 31},
-        {"$abcdef", 0xabcdef},          // lower-case digits
-        {"0xfF", 255},
-        {"$123456789", std::nullopt},  // more than eight digits
-        {"$", std::nullopt},
-        {"0x", std::nullopt},
-        {"-$1", std::nullopt},         // a sign or a prefix, not both
-        {"$G", std::nullopt},
-        {"$\u0661", std::nullopt},      // an Arabic-Indic digit is no hexadecimal digit
-        {"0x\uFF11", std::nullopt},     // nor a full-width one
-        {"", std::nullopt},
-        {" ", std::nullopt},
-        {"+", std::nullopt},
-        {"12 ", std::nullopt},          // trailing blank
-        {"1a", std::nullopt},
-        {"1\t", std::nullopt},
-        {"\t1", std::nullopt},          // only spaces are skipped
-        {"00012", 12},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(parseInt(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
-}
-
-TEST(PlacementRules, Words)
-{
-    struct Case {
-        const char* text;
-        int n;
-        const char* word;
-    } cases[] = {
-        {"100,200,366,332", 1, "100"},
-        {"100,200,366,332", 4, "332"},
-        {"100,200,366,332", 5, ""},
-        {"100, 200, 366, 332", 2, "200"},     // blanks after commas
-        {"100,,200,,366", 2, "200"},          // doubled commas
-        {" ,, 100 , 200", 1, "100"},          // leading separators skipped
-        {"100\t200,5", 1, "100\t200"},        // a tab belongs to the word
-        {"", 1, ""},
-        {"  ,,  ", 1, ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(word(QString::fromUtf8(c.text), c.n).toString(), QString::fromUtf8(c.word))
-            << c.text << " #" << c.n;
-    EXPECT_EQ(wordInt(u"100\t200,5", 1, -9), -9);
-    EXPECT_EQ(wordInt(u"100", 2, -9), -9);
-    EXPECT_EQ(wordInt(u"$10", 1, -9), 16);
-}
-
-TEST(PlacementRules, SaveKeysInOrder)
-{
-    placement::PlacementRecord r;
-    r.flags = 0;
-    r.showCmd = 1;
-    r.minX = r.minY = r.maxX = r.maxY = -1;
-    r.left = 100;
-    r.top = 200;
-    r.right = 366;
-    r.bottom = 332;
-    const QList<Key> expected = {
-        {"FormVersion", "0"},
-        {"Flags", "0"},
-        {"ShowCmd", "2"},
-        {"PixelsPerInch", "96"},
-        {"MinMaxPos(1024x768)", "-1,-1,-1,-1"},
-        {"MinMaxPos", "-1,-1,-1,-1"},
-        {"NormPos(1024x768)", "100,200,366,332"},
-        {"NormPos", "100,200,366,332"},
-        {"Visible", "1"},
-    };
-    EXPECT_EQ(saveKeys(0, r, 2, 96, QSize(1024, 768), true), expected);
-    EXPECT_EQ(saveKeys(0, r, 1, 96, QSize(1024, 768), false).last().value, "0");
-    // A normal place written back as it was read: both of its keys, nothing else.
-    auto asRead = expected;
-    asRead[6].value = asRead[7].value = QStringLiteral("100, 200");
-    EXPECT_EQ(saveKeys(0, r, 2, 96, QSize(1024, 768), true, QStringLiteral("100, 200")), asRead);
-}
-
-TEST(PlacementRules, StateForShowCmd)
-{
-    using placement::WindowState;
-    for (int cmd : {1, 5, 9, 0, 4, 8, -1, 10, 1000})
-        EXPECT_EQ(stateForShowCmd(cmd), WindowState::Normal) << cmd;
-    for (int cmd : {2, 6, 7})
-        EXPECT_EQ(stateForShowCmd(cmd), WindowState::Minimized) << cmd;
-    EXPECT_EQ(stateForShowCmd(3), WindowState::Maximized);
-}
-
-TEST(PlacementRules, RestoredPositionStaysOnAScreenWhateverIsStored)
+TEST(RestoreRule, RestoredPositionStaysOnAScreenWhateverIsStored)
 {
     // The window: 266 by 132 at 10,20, on one 1024x768 screen beside a
     // second one at its right.
@@ -202,7 +75,7 @@ const QList<QRect> kLaptopBelow = {QRect(0, 312, 1366, 768), QRect(1366, 0, 1920
 const QList<QRect> kPrimaryRight = {QRect(1280, 0, 1024, 768), QRect(0, 0, 1280, 1024)};
 } // namespace
 
-TEST(PlacementRules, DesignedPlaceIsThePrimaryMonitorsCorner)
+TEST(RestoreRule, DesignedPlaceIsThePrimaryMonitorsCorner)
 {
     EXPECT_EQ(designedPlace({}), QPoint(0, 0));
     EXPECT_EQ(designedPlace({QRect(0, 0, 1024, 768)}), QPoint(0, 0));
@@ -211,7 +84,7 @@ TEST(PlacementRules, DesignedPlaceIsThePrimaryMonitorsCorner)
     EXPECT_EQ(designedPlace(kPrimaryRight), QPoint(1280, 0));
 }
 
-TEST(PlacementRules, TitleBarReachable)
+TEST(RestoreRule, TitleBarReachable)
 {
     struct Case {
         const char* what;
@@ -247,7 +120,7 @@ TEST(PlacementRules, TitleBarReachable)
     }
 }
 
-TEST(PlacementRules, RestoredPositionOnSeveralMonitors)
+TEST(RestoreRule, RestoredPositionOnSeveralMonitors)
 {
     placement::PlacementRecord current;
     current.right = 266;
@@ -280,7 +153,7 @@ TEST(PlacementRules, RestoredPositionOnSeveralMonitors)
 // Before the window manager has drawn the frame the window knows only its
 // own area, which lacks the frame: the size stored with the place is the
 // better one, and a size from neither is a guess.
-TEST(PlacementRules, SizeOfAWindowNotYetOnTheScreen)
+TEST(RestoreRule, SizeOfAWindowNotYetOnTheScreen)
 {
     placement::PlacementRecord current;
     current.right = 264;
@@ -312,59 +185,13 @@ TEST(PlacementRules, SizeOfAWindowNotYetOnTheScreen)
         const WindowNow now{current, frame, c.sizeable, 96, kLaptopBelow, c.frameKnown, 20};
         EXPECT_EQ(applied(c.normPos, now), QString::fromLatin1(c.applied));
         const StoredPosition stored{{}, c.normPos ? QString::fromLatin1(c.normPos) : QString(), std::nullopt};
-        EXPECT_EQ(restoredSizeMeasured(stored, now), c.measured);
-    }
-}
-
-TEST(PlacementRules, ToolkitCoordinatesPerMonitor)
-{
-    // Two monitors side by side, the second at twice the toolkit's scale.
-    const QList<ScaledScreen> twice = {{QRect(0, 0, 1024, 768), 1.0}, {QRect(1024, 0, 800, 600), 2.0}};
-    const QList<ScaledScreen> half = {{QRect(0, 0, 1024, 768), 1.5}, {QRect(1024, 0, 800, 600), 1.5}};
-    struct Case {
-        const char* what;
-        const QList<ScaledScreen>& screens;
-        QPoint native;
-        int screen;
-        QPoint toolkit;
-    } cases[] = {
-        {"on the first, unscaled", twice, QPoint(100, 200), 0, QPoint(100, 200)},
-        {"on the second, around its origin", twice, QPoint(1200, 200), 1, QPoint(1112, 100)},
-        {"its origin", twice, QPoint(1024, 0), 1, QPoint(1024, 0)},
-        {"the first's last column", twice, QPoint(1023, 0), 0, QPoint(1023, 0)},
-        {"under the second: the nearest is the first", twice, QPoint(1030, 700), 0, QPoint(1030, 700)},
-        {"right of everything: the second", twice, QPoint(2000, 100), 1, QPoint(1512, 50)},
-        {"above everything, left of the first", twice, QPoint(-100, -50), 0, QPoint(-100, -50)},
-        {"at 1.5 on the second", half, QPoint(1200, 300), 1, QPoint(1141, 200)},
-        {"at 1.5 on the first", half, QPoint(300, 150), 0, QPoint(200, 100)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(screenAt(c.native, c.screens), c.screen);
-        EXPECT_EQ(toToolkit(c.native, c.screens), c.toolkit);
-        EXPECT_EQ(toNative(c.toolkit, c.screens[c.screen]), c.native);
-    }
-    EXPECT_EQ(screenAt(QPoint(5, 5), {}), -1);
-    EXPECT_EQ(toToolkit(QPoint(5, 5), {}), QPoint(5, 5));
-
-    // Every place on a monitor comes back where it was when unscaled. Scaled,
-    // a toolkit pixel is more than one: a place between two comes back at the
-    // nearest, one off at most.
-    for (const double scale : {1.0, 2.0, 1.5}) {
-        const QList<ScaledScreen> screens = {{QRect(0, 0, 1024, 768), 1.0}, {QRect(1024, 0, 800, 600), scale}};
-        int worst = 0;
-        for (int x = 1024; x < 1824; x += 7)
-            for (int y = 0; y < 600; y += 11) {
-                const QPoint back = toNative(toToolkit(QPoint(x, y), screens), screens[1]);
-                worst = std::max({worst, std::abs(back.x() - x), std::abs(back.y() - y)});
-            }
-        EXPECT_EQ(worst, scale == 1.0 ? 0 : 1) << scale;
+        EXPECT_EQ(restore(stored, now).sizeMeasured, c.measured);
     }
 }
 
 // With no monitor known any place counts, so what is left to stop a place is
 // the window system's coordinate range: -32767 to 32767.
-TEST(PlacementRules, RestoredPositionAtTheCoordinateLimits)
+TEST(RestoreRule, RestoredPositionAtTheCoordinateLimits)
 {
     placement::PlacementRecord current;
     current.left = 10;
@@ -396,28 +223,28 @@ TEST(PlacementRules, RestoredPositionAtTheCoordinateLimits)
     }
 }
 
-TEST(PlacementRules, RestoredPositionNeedsPositionDataAtTheSamePixelsPerInch)
+TEST(RestoreRule, RestoredPositionNeedsPositionDataAtTheSamePixelsPerInch)
 {
     const WindowNow now{{}, QRect(0, 0, 266, 132), false, 96, {QRect(0, 0, 1024, 768)}};
-    EXPECT_FALSE(restoredPosition({{}, {}, std::nullopt}, now));
-    EXPECT_FALSE(restoredPosition({{}, QStringLiteral("100,200"), 120}, now));
-    EXPECT_TRUE(restoredPosition({{}, QStringLiteral("100,200"), 96}, now));
-    const auto minMax = restoredPosition({QStringLiteral("1,2,3"), {}, std::nullopt}, now);
+    EXPECT_FALSE(restore({{}, {}, std::nullopt}, now).applied);
+    EXPECT_FALSE(restore({{}, QStringLiteral("100,200"), 120}, now).applied);
+    EXPECT_TRUE(restore({{}, QStringLiteral("100,200"), 96}, now).applied);
+    const auto minMax = restore({QStringLiteral("1,2,3"), {}, std::nullopt}, now).applied;
     ASSERT_TRUE(minMax);
     EXPECT_EQ(QList<int>({minMax->minX, minMax->minY, minMax->maxX, minMax->maxY}), QList<int>({1, 2, 3, 0}));
     EXPECT_EQ(minMax->left, 0); // the normal rectangle is the window's own
     EXPECT_EQ(minMax->right, 266);
-    const auto four = restoredPosition({QStringLiteral("1,2,3,4"), {}, std::nullopt}, now);
+    const auto four = restore({QStringLiteral("1,2,3,4"), {}, std::nullopt}, now).applied;
     ASSERT_TRUE(four);
     EXPECT_EQ(QList<int>({four->minX, four->minY, four->maxX, four->maxY}), QList<int>({1, 2, 3, 4}));
-    const auto one = restoredPosition({QStringLiteral("7"), {}, std::nullopt}, now);
+    const auto one = restore({QStringLiteral("7"), {}, std::nullopt}, now).applied;
     ASSERT_TRUE(one);
     EXPECT_EQ(QList<int>({one->minX, one->minY, one->maxX, one->maxY}), QList<int>({7, 0, 0, 0}));
 }
 
 // The minimised and maximised positions: each word as stored, a word missing
 // or no integer read as 0.
-TEST(PlacementRules, MinMaxPosWords)
+TEST(RestoreRule, MinMaxPosWords)
 {
     placement::PlacementRecord current;
     current.minX = current.minY = current.maxX = current.maxY = -9;
@@ -437,7 +264,7 @@ TEST(PlacementRules, MinMaxPosWords)
         SCOPED_TRACE(c.minMaxPos);
         const StoredPosition stored{QString::fromLatin1(c.minMaxPos), QStringLiteral("100,200"), std::nullopt};
         const WindowNow now{current, QRect(0, 0, 266, 132), false, 96, {QRect(0, 0, 1024, 768)}};
-        const auto r = restoredPosition(stored, now);
+        const auto r = restore(stored, now).applied;
         ASSERT_TRUE(r);
         EXPECT_EQ(r->minX, c.minX);
         EXPECT_EQ(r->minY, c.minY);

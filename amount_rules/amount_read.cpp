@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading an amount from text: cleaning it with the locale's separators and parsing it.
+#include "amount_rules/amount_read.h"
+#include "platform/ascii.h"
+
+#include "amount_rules/powers_of_ten.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace amount_text {
+namespace {
+
+// Scales by 10^n in the rounded steps of the reading rule.
+Amount scaleByPowerOfTen(Amount x, std::int64_t n)
+{
+    if (n == 0)
+        return x;
+    const std::uint64_t a = n < 0 ? std::uint64_t(-n) : std::uint64_t(n);
+    const bool up = n > 0;
+    auto step = [&](Amount p) { x = up ? x * p : x / p; };
+    if (a % 32)
+        step(powers_of_ten::kPow1[a % 32]);
+    if ((a / 32) % 16)
+        step(powers_of_ten::kPow32[(a / 32) % 16]);
+    if (const std::uint64_t i = a / 512) {
+        // Beyond 10^4608 no power of ten is an Amount: it counts as infinite.
+        step(i < powers_of_ten::kPow512.size() ? powers_of_ten::kPow512[i] : std::numeric_limits<Amount>::infinity());
+    }
+    return x;
+}
+
+} // namespace
+
+QStringView trimBlanks(QStringView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == u' ')
+        ++b;
+    while (e > b && text[e - 1] == u' ')
+        --e;
+    return text.mid(b, e - b);
+}
+
+QString clean(QStringView text, Separators s)
+{
+    text = trimBlanks(text);
+    QString r;
+    r.reserve(text.size());
+    const bool dropThousands = s.decimal != s.thousands;
+    const bool mapDot = s.decimal != u'.' && s.thousands != u'.';
+    const bool mapComma = s.decimal != u',' && s.thousands != u',';
+    for (QChar c : text) {
+        if (dropThousands && c == s.thousands)
+            continue;
+        if ((mapDot && c == u'.') || (mapComma && c == u','))
+            c = s.decimal;
+        r.append(c);
+    }
+    if (r.isEmpty())
+        return QStringLiteral("0");
+    if (r == u"-")
+        return QStringLiteral("-0");
+    return r;
+}
+
+std::optional<Amount> parse(QStringView t, QChar decimal)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto skipBlanks = [&] {
+        while (i < n && t[i] == u' ')
+            ++i;
+    };
+
+    skipBlanks();
+    bool negative = false;
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        negative = t[i++] == u'-';
+
+    Amount mantissa = 0;
+    std::int64_t decimals = 0;
+    bool sawDigitOrSeparator = false;
+    for (; i < n && platform::isAsciiDigit(t[i]); ++i) {
+        mantissa = mantissa * 10 + (t[i].unicode() - u'0');
+        sawDigitOrSeparator = true;
+    }
+    if (i < n && t[i] == decimal) {
+        sawDigitOrSeparator = true;
+        for (++i; i < n && platform::isAsciiDigit(t[i]); ++i) {
+            mantissa = mantissa * 10 + (t[i].unicode() - u'0');
+            ++decimals;
+        }
+    }
+    if (!sawDigitOrSeparator)
+        return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (i < n && isExponentLetter(t[i])) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            negativeExponent = t[i++] == u'-';
+        // Digits are taken while the exponent is below 500; one more digit
+        // after that is too many.
+        for (; i < n && platform::isAsciiDigit(t[i]); ++i) {
+            if (exponent >= 500)
+                return std::nullopt;
+            exponent = exponent * 10 + (t[i].unicode() - u'0');
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    skipBlanks();
+    if (i != n)
+        return std::nullopt;
+
+    Amount value = scaleByPowerOfTen(mantissa, exponent - decimals);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<Amount> read(QStringView text, Separators s)
+{
+    return parse(clean(text, s), s.decimal);
+}
+
+} // namespace amount_text
