@@ -28,7 +28,7 @@ QToolButton* popupButton(AmountField* field, const QString& label)
 // the other field and the beeper then show.
 TEST_F(Calculator, Sessions)
 {
-    enum class Ends { Enter, Esc, ClickKey, Button, Tab, OwnEditBox, StaysOpen };
+    enum class Ends { Enter, Esc, AltDown, Button, Tab, OwnEditBox, StaysOpen };
     struct Case {
         const char* what;
         bool euros;           // the session runs in the euro field, else the peseta one
@@ -45,7 +45,7 @@ TEST_F(Calculator, Sessions)
         {"Enter at once on a grouped text: one conversion", false, "1000", "", Ends::Enter, "1.000", "6,01", 1, 0},
         {"Esc converts nothing", false, "1000", "*2", Ends::Esc, "1.000", "6,01", 0, 0},
         {"a click into its own edit box cancels", false, "5", "+1", Ends::OwnEditBox, "5", "0,03", 0, 0},
-        {"the click key takes the number shown", false, "12", "+8", Ends::ClickKey, "8", "0,05", 1, 0},
+        {"Alt+Down takes the number shown", false, "12", "+8", Ends::AltDown, "8", "0,05", 1, 0},
         {"Tab cancels and leaves", false, "12", "+8", Ends::Tab, "12", "0,07", 0, 0},
         {"1/3 is not cut to the field's decimals", false, "", "1/3", Ends::Enter, "0,333333333333333", "0,00", 1, 0},
         {"divide by zero: Enter keeps it open", false, "1000", "/0\r", Ends::StaysOpen, "1.000", "6,01", 0, 1},
@@ -76,7 +76,7 @@ TEST_F(Calculator, Sessions)
         switch (c.ends) {
         case Ends::Enter: key(Qt::Key_Return); break;
         case Ends::Esc: key(Qt::Key_Escape); break;
-        case Ends::ClickKey: key(Qt::Key_Down, Qt::AltModifier); break;
+        case Ends::AltDown: key(Qt::Key_Down, Qt::AltModifier); break;
         case Ends::Button: QTest::mouseClick(field->calculatorButton(), Qt::LeftButton); break;
         case Ends::Tab: key(Qt::Key_Tab); break;
         case Ends::OwnEditBox:
