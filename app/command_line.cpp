@@ -32,16 +32,23 @@ Request read(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == u"--help")
-            return {Request::Help, {}};
+            return {Request::Help, {}, {}};
         if (a == u"--version")
-            return {Request::Version, {}};
+            return {Request::Version, {}, {}};
+        if (a == u"--a-euros" || a == u"-e" || a == u"--a-pesetas" || a == u"-p") {
+            const bool euros = a == u"--a-euros" || a == u"-e";
+            QStringList amounts = arguments.mid(i + 1);
+            if (!amounts.isEmpty() && amounts.first() == u"--")
+                amounts.removeFirst();
+            return {euros ? Request::ToEuros : Request::ToPesetas, {}, amounts};
+        }
         QStringView name = a;
         if (name.startsWith(u"--"))
             name = name.mid(2);
         else if (name.startsWith(u'-'))
             name = name.mid(1);
         else
-            return {Request::Unknown, a};
+            return {Request::Unknown, a, {}};
         const qsizetype eq = name.indexOf(u'=');
         const QStringView bare = eq < 0 ? name : name.left(eq);
         bool known = false;
@@ -53,7 +60,7 @@ Request read(const QStringList& arguments)
                 ++i; // its value
         }
         if (!known)
-            return {Request::Unknown, a};
+            return {Request::Unknown, a, {}};
     }
     return {};
 }
@@ -62,11 +69,20 @@ QString helpText()
 {
     return QStringLiteral(
         "Uso: trocalia [--help | --version]\n"
+        "     trocalia --a-euros | --a-pesetas [IMPORTE...]\n"
         "Conversor de pesetas y euros a 166,386 pesetas el euro: una ventana pequeña,\n"
         "siempre visible, con un campo para pesetas y otro para euros.\n"
         "\n"
-        "  --help      muestra esta ayuda y termina\n"
-        "  --version   muestra la versión y termina\n"
+        "  -e, --a-euros     convierte a euros los importes en pesetas dados, o los de\n"
+        "                    la entrada estándar, uno por línea, sin abrir ventana\n"
+        "  -p, --a-pesetas   convierte a pesetas los importes en euros, igual\n"
+        "  --help            muestra esta ayuda y termina\n"
+        "  --version         muestra la versión y termina\n"
+        "\n"
+        "Los importes se leen y escriben con los separadores de la configuración\n"
+        "regional (LC_ALL, LC_NUMERIC, LANG): «trocalia -e 1000» escribe 6,01 en\n"
+        "español y 6.01 con LC_ALL=C. Una línea que no es un importe deja una línea\n"
+        "vacía y un aviso en la salida de errores; el estado de salida es entonces 1.\n"
         "\n"
         "Acepta también las opciones de Qt, como -platform xcb.\n"
         "La posición de la ventana se guarda en $XDG_CONFIG_HOME/trocalia.INI\n"

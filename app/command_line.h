@@ -6,14 +6,17 @@
 #include <QStringList>
 
 // The program's own command line, read before the toolkit starts, so that
-// --help and --version answer without a display. The window program takes no
-// arguments of its own; Qt's options (-platform xcb, -style fusion, ...) are
-// passed over for Qt to take.
+// --help and --version answer without a display. --a-euros (-e) and
+// --a-pesetas (-p) convert the amounts that follow them, or standard input,
+// without a window: every argument after them is an amount, "-5" too. The
+// window program takes no arguments of its own; Qt's options (-platform xcb,
+// -style fusion, ...) are passed over for Qt to take.
 namespace command_line {
 
 struct Request {
-    enum Kind { Run, Help, Version, Unknown } kind = Run;
-    QString unknown; // the first argument that is neither ours nor Qt's
+    enum Kind { Run, Help, Version, Unknown, ToEuros, ToPesetas } kind = Run;
+    QString unknown;     // the first argument that is neither ours nor Qt's
+    QStringList amounts; // ToEuros, ToPesetas: every argument after the option
 };
 
 Request read(const QStringList& arguments); // without the program's name

@@ -2,6 +2,7 @@
 // Trocalia: converts between Spanish pesetas and euros.
 
 #include "app/application.h"
+#include "app/batch_conversion.h"
 #include "app/command_line.h"
 #include "converter/converter_window.h"
 #include "platform/display.h"
@@ -48,6 +49,14 @@ int main(int argc, char** argv)
     case command_line::Request::Unknown:
         std::fputs(command_line::unknownText(request.unknown).toLocal8Bit().constData(), stderr);
         return 2;
+    case command_line::Request::ToEuros:
+    case command_line::Request::ToPesetas:
+        // No toolkit, no display, no placement file: amounts in, amounts out.
+        return batch_conversion::run(batch_conversion::converterForLocale(
+                                         request.kind == command_line::Request::ToEuros
+                                             ? batch_conversion::Direction::ToEuros
+                                             : batch_conversion::Direction::ToPesetas),
+                                     request.amounts, stdin, stdout, stderr);
     case command_line::Request::Run:
         break;
     }

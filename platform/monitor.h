@@ -17,7 +17,7 @@ namespace platform {
 struct Monitor {
     QRect area;          // in the window system's pixels
     double scale = 1.0;  // window-system pixels per toolkit pixel
-    QString name;        // as the toolkit names its screen; may be empty
+    QString name = {};   // as the toolkit names its screen; may be empty
 };
 
 // A length times a scale, rounded to the nearest pixel (halves away from

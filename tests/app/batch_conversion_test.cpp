@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: converting amounts from the command line and from a stream, against the exact decimal conversion.
+#include "app/batch_conversion.h"
+
+#include "support/decimal_oracle.h"
+#include "support/printers.h"
+#include "support/separators.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+using batch_conversion::Direction;
+using batch_conversion::LineConverter;
+
+namespace {
+
+const platform::Separators kC{u'.', u','};
+
+// What a run writes, and its exit status.
+struct Ran {
+    std::string out, err;
+    int status;
+};
+
+Ran runOn(const LineConverter& c, const QStringList& amounts, const std::string& input)
+{
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    const int status = batch_conversion::run(c, amounts, in, out, err);
+    const auto slurp = [](std::FILE* f) {
+        std::string s;
+        std::rewind(f);
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+            s.append(buf, n);
+        std::fclose(f);
+        return s;
+    };
+    std::fclose(in);
+    return {slurp(out), slurp(err), status};
+}
+
+} // namespace
+
+// One amount a row, with the locale as a column; the expected text is the
+// exact decimal conversion, rounded half away from zero.
+TEST(BatchConversion, AmountsInEachLocale)
+{
+    const struct Case {
+        const char* what;
+        Direction direction;
+        platform::Separators seps;
+        bool grouping;
+        const char16_t* line;
+        const char* shown;
+    } cases[] = {
+        {"the worked example", Direction::ToEuros, kSpanish, true, u"1000", "6,01"},
+        {"grouped input", Direction::ToEuros, kSpanish, true, u"1.000.000", "6.010,12"},
+        {"back to pesetas", Direction::ToPesetas, kSpanish, true, u"6,01", "1.000"},
+        {"English", Direction::ToPesetas, kEnglish, true, u"6.01", "1,000"},
+        {"the C locale does not group", Direction::ToPesetas, kC, false, u"6.01", "1000"},
+        {"C, to euros", Direction::ToEuros, kC, false, u"1000000", "6010.12"},
+        {"French narrow space", Direction::ToPesetas, kFrench, true, u"60,1", "10\u202F000"},
+        {"blanks around", Direction::ToEuros, kSpanish, true, u" \t2500 \r", "15,03"},
+        {"negative", Direction::ToEuros, kSpanish, true, u"-1000", "-6,01"},
+        {"exponent", Direction::ToEuros, kSpanish, true, u"1E3", "6,01"},
+        {"small exponent", Direction::ToPesetas, kSpanish, true, u"1e-2", "2"},
+        // 0.83193 pesetas is exactly half a cent: away from zero.
+        {"half a cent", Direction::ToEuros, kSpanish, true, u"0,83193", "0,01"},
+        {"half a cent, negative", Direction::ToEuros, kSpanish, true, u"-0,83193", "-0,01"},
+        {"just under half a cent", Direction::ToEuros, kSpanish, true, u"0,83192", "0,00"},
+        // 0.5 pesetas is 0.003005 euros; 3.005 euros are 499.99 pesetas.
+        {"half a peseta", Direction::ToPesetas, kSpanish, true, u"0,0030050846", "1"},
+        {"under half a peseta", Direction::ToPesetas, kSpanish, true, u"0,0030049", "0"},
+        {"zero has no sign", Direction::ToEuros, kSpanish, true, u"-0,001", "0,00"},
+        {"the largest euros", Direction::ToPesetas, kSpanish, true, u"7E4929", "1,164702E4932"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = LineConverter(c.direction, c.seps, c.grouping).convert(QString::fromUtf16(c.line));
+        EXPECT_EQ(r.text, QString::fromUtf8(c.shown));
+        EXPECT_FALSE(r.error);
+    }
+}
+
+TEST(BatchConversion, LinesThatAreNoAmount)
+{
+    const LineConverter euros(Direction::ToEuros, kSpanish, true);
+    const LineConverter pesetas(Direction::ToPesetas, kSpanish, true);
+    const struct Case {
+        const LineConverter& c;
+        QString line;
+        const char* error;
+    } cases[] = {
+        {euros, QStringLiteral("abc"), "'abc' no es un valor punto flotante válido."},
+        {euros, QStringLiteral("E5"), "'E5' no es un valor punto flotante válido."},
+        {euros, QStringLiteral("1E5000"), "'1E5000' no es un valor punto flotante válido."},
+        {euros, QStringLiteral("12 34"), "'12 34' no es un valor punto flotante válido."},
+        {pesetas, QStringLiteral("8E4929"), "Desbordamiento de punto flotante."},
+        {pesetas, QStringLiteral("-8E4929"), "Desbordamiento de punto flotante."},
+        // Longer than a field takes, though a number: refused, named by its beginning.
+        {euros, QString(20001, u'1'), nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto r = c.c.convert(c.line);
+        EXPECT_TRUE(r.text.isEmpty());
+        ASSERT_TRUE(r.error) << c.line.left(20).toStdString();
+        if (c.error)
+            EXPECT_EQ(*r.error, QString::fromUtf8(c.error));
+        else
+            EXPECT_TRUE(r.error->startsWith(QStringLiteral("'111111")) && r.error->contains(u'…')) << r.error->toStdString();
+    }
+    EXPECT_EQ(euros.convert(QString(19999, u'0') + u'1').text, QStringLiteral("0,01")); // 20,000 characters: taken
+    EXPECT_EQ(euros.convert(u"  "), batch_conversion::LineResult{});
+}
+
+// Bad lines in the middle of good ones: reported with their numbers, an empty
+// line in their place, the rest converted, status 1.
+TEST(BatchConversion, StreamKeepsTheLinesAligned)
+{
+    const LineConverter euros(Direction::ToEuros, kSpanish, true);
+    const Ran r = runOn(euros, {}, "1000\nabc\n\n2500\r\nx\n166,386");
+    EXPECT_EQ(r.out, "6,01\n\n\n15,03\n\n1,00\n");
+    EXPECT_EQ(r.err, "trocalia: línea 2: 'abc' no es un valor punto flotante válido.\n"
+                     "trocalia: línea 5: 'x' no es un valor punto flotante válido.\n");
+    EXPECT_EQ(r.status, 1);
+
+    const Ran good = runOn(euros, {}, "1000\n");
+    EXPECT_EQ(good.out, "6,01\n");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(runOn(euros, {}, "").out, "");
+
+    const Ran args = runOn(LineConverter(Direction::ToPesetas, kSpanish, true), {"6,01", "no", "-6,01"}, "ignored\n");
+    EXPECT_EQ(args.out, "1.000\n\n-1.000\n");
+    EXPECT_EQ(args.err, "trocalia: argumento 2: 'no' no es un valor punto flotante válido.\n");
+    EXPECT_EQ(args.status, 1);
+
+    // A line far longer than any block is reported once, and the next line
+    // is still read.
+    const Ran huge = runOn(euros, {}, std::string(300000, '7') + "\n1000\n");
+    EXPECT_EQ(huge.out, "\n6,01\n");
+    EXPECT_EQ(huge.status, 1);
+}
+
+// Random amounts of the sizes found in lists, each way, against the exact
+// decimal conversion.
+TEST(BatchConversion, RandomAmountsAgreeWithTheExactConversion)
+{
+    std::mt19937_64 random(20261216);
+    for (const bool toEuros : {true, false}) {
+        const LineConverter c(toEuros ? Direction::ToEuros : Direction::ToPesetas, kC, false);
+        for (int i = 0; i < 20000; ++i) {
+            const long long whole = static_cast<long long>(random() % 1000000000000ULL) - 500000000000LL;
+            std::string amount = std::to_string(whole / (i % 3 ? 1 : 100));
+            if (!toEuros || i % 2)
+                amount += "." + std::to_string(100 + random() % 100).substr(1);
+            const auto r = c.convert(QString::fromStdString(amount));
+            ASSERT_EQ(r.text.toStdString(), exactConversion(amount, toEuros)) << amount;
+        }
+    }
+}
