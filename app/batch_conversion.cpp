@@ -106,9 +106,23 @@ public:
             std::fflush(m_out); // what came before it is out first
             std::fputs(report.toLocal8Bit().constData(), m_err);
         }
-        m_bytes = r.text.toLocal8Bit();
+        encode(r.text, m_bytes);
         m_bytes += '\n';
         std::fwrite(m_bytes.constData(), 1, size_t(m_bytes.size()), m_out);
+    }
+
+    // Text in the terminal's encoding; plain ASCII, the common case, directly.
+    static void encode(const QString& text, QByteArray& bytes)
+    {
+        bytes.resize(text.size());
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            const char16_t c = text[k].unicode();
+            if (c >= 0x80) {
+                bytes = text.toLocal8Bit();
+                return;
+            }
+            bytes[k] = char(c);
+        }
     }
 
     bool failed() const { return m_failed; }
@@ -143,8 +157,14 @@ int run(const LineConverter& converter, const QStringList& amounts, std::FILE* i
     // (At most four bytes a character: what is kept is still more than a
     // field takes, and is refused as such.)
     QByteArray line;
+    const auto isAscii = [](const QByteArray& b) {
+        for (char c : b)
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return false;
+        return true;
+    };
     const auto finish = [&] {
-        o.line(QString::fromLocal8Bit(line));
+        o.line(isAscii(line) ? QString::fromLatin1(line) : QString::fromLocal8Bit(line));
         line.clear();
     };
     bool pending = false;

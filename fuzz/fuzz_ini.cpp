@@ -63,7 +63,7 @@ void checkRestore(const platform::IniDocument& doc, std::uint8_t choice)
     const bool frameKnown = !(choice & 32);
     const int titleBar = choice & 64 ? 20 : 1;
     const WindowNow now{current, QRect(current.left, 40, 266, 132), sizeable, 96, screens, frameKnown, titleBar};
-XX    (void)restore(stored, now).sizeMeasured;
+    const auto r = restore(stored, now).applied;
     if (!r)
         return;
     FUZZ_CHECK(r->right > r->left && r->bottom > r->top);

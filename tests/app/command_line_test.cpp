@@ -35,3 +35,27 @@ TEST(CommandLine, OursQtsAndUnknown)
         EXPECT_EQ(r.unknown, QString::fromLatin1(c.unknown));
     }
 }
+
+// The conversions take every argument after them as an amount, "-5" and
+// "--help" too; a "--" right after the option is passed over.
+TEST(CommandLine, ConversionsTakeTheRestAsAmounts)
+{
+    const struct Case {
+        QStringList arguments;
+        Request::Kind kind;
+        QStringList amounts;
+    } cases[] = {
+        {{"--a-euros", "1000", "2500"}, Request::ToEuros, {"1000", "2500"}},
+        {{"-e"}, Request::ToEuros, {}},
+        {{"--a-pesetas", "6,01"}, Request::ToPesetas, {"6,01"}},
+        {{"-p", "-5", "--help"}, Request::ToPesetas, {"-5", "--help"}},
+        {{"-p", "--", "-5"}, Request::ToPesetas, {"-5"}},
+        {{"-platform", "offscreen", "-e", "7"}, Request::ToEuros, {"7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Request r = command_line::read(c.arguments);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.amounts, c.amounts);
+    }
+}
