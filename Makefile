@@ -27,6 +27,7 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench trocalia mapwait minimal_qt minimal_qt_text minimal_xlib
 	$(BUILD)-bench/bench/keystroke_bench
 	bench/startup/run $(BUILD)-bench 21
+	bench/batch/run $(BUILD)-bench 1000000
 
 deb:
 	scripts/setup-deps deb

@@ -3,6 +3,7 @@
 #include "amount_rules/amount_format.h"
 
 #include "amount_rules/amount_read.h"
+#include "amount_rules/decimal_digits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,38 +13,6 @@
 namespace amount_text {
 
 namespace {
-
-// A value as decimal digits: value = 0.d1 d2 d3 ... x 10^point.
-struct Decimal {
-    char digits[24] = {};
-    int count = 0;     // significant digits held
-    int point = 0;     // digits before the decimal point
-    bool negative = false;
-};
-
-// The value taken to `sig` significant digits, rounded to nearest; no more
-// than the Decimal holds, which is more than the Amount has.
-Decimal toDecimal(Amount v, int sig)
-{
-    Decimal d;
-    sig = std::clamp(sig, 1, int(sizeof d.digits));
-    d.negative = std::signbit(v);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", sig - 1, std::fabs(v));
-    // buf: d.ddddde[+-]x
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9' && d.count < int(sizeof d.digits))
-            d.digits[d.count++] = *p;
-    const int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
-    d.point = exp10 + 1;
-    // Zero has no significant digits.
-    while (d.count > 0 && d.digits[d.count - 1] == '0')
-        --d.count;
-    if (d.count == 0)
-        d.point = 0;
-    return d;
-}
 
 // Rounds to `decimals` places, half away from zero (on the magnitude).
 void roundTo(Decimal& d, int decimals)
