@@ -16,8 +16,12 @@
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    if (m_qtSpanish.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's own Spanish texts: carried inside the program where it was built
+    // to (Windows), else Qt's installed ones.
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    if (m_qtSpanish.load(spanish, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/translations"))
+        || m_qtSpanish.load(spanish, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtSpanish);
     // Screen readers see the amount fields and the link as what they are.
     QAccessible::installFactory(amountFieldAccessible);

@@ -5,6 +5,7 @@
 #include "app/batch_conversion.h"
 #include "app/command_line.h"
 #include "converter/converter_window.h"
+#include "platform/console.h"
 #include "platform/display.h"
 #include "platform/end_signals.h"
 #include "platform/fonts.h"
@@ -39,7 +40,10 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    switch (const auto request = command_line::read(arguments); request.kind) {
+    const auto request = command_line::read(arguments);
+    if (request.kind != command_line::Request::Run)
+        platform::useParentConsole();
+    switch (request.kind) {
     case command_line::Request::Help:
         std::fputs(command_line::helpText().toLocal8Bit().constData(), stdout);
         return 0;

@@ -6,6 +6,7 @@
 #include "placement/restore_rule.h"
 #include "placement/stored_names.h"
 #include "placement/watched_window.h"
+#include "platform/config_location.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 
@@ -13,7 +14,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <QStandardPaths>
+#include <QFileInfo>
 #include <QWidget>
 
 using placement::PlacementRecord;
@@ -48,8 +49,20 @@ QString PlacementStore::iniFileName() const
 
 QString PlacementStore::iniPath() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'
-           + iniFileName();
+    return platform::configDirectory() + u'/' + iniFileName();
+}
+
+QString PlacementStore::readPath() const
+{
+    // Until this version first saves, the place an earlier version left
+    // where it kept the file is read; the save goes to iniPath().
+    const QString path = iniPath();
+    if (QFileInfo::exists(path))
+        return path;
+    for (const QString& earlier : platform::earlierLocations(iniFileName()))
+        if (QFileInfo::exists(earlier))
+            return earlier;
+    return path;
 }
 
 QString PlacementStore::iniSection() const
@@ -106,7 +119,7 @@ void PlacementStore::restore()
     using namespace placement_rules;
     m_saved = false;
     m_readNormPos.reset();
-    platform::IniFile ini(iniPath(), iniFileName());
+    platform::IniFile ini(readPath(), iniFileName());
     ini.load();
     const QString section = iniSection();
     const auto readInt = [&](const QString& key, std::int32_t fallback) {

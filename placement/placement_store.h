@@ -14,7 +14,8 @@
 // is shown, saves it when the window may close and, if no save has completed
 // since the restore, once more as the window is destroyed. The placement goes
 // to an INI file in the user's configuration directory ($XDG_CONFIG_HOME, by
-// default ~/.config), named after the executable: trocalia.INI.
+// default ~/.config; %APPDATA% on Windows), named after the executable:
+// trocalia.INI.
 //
 // The store watches the window's events; nothing calls it. It never refuses a
 // close and never erases keys. Errors go to the error box.
@@ -39,6 +40,9 @@ public:
     // The file's bare name and where it lives.
     QString iniFileName() const;
     QString iniPath() const;
+    // Where a restore reads: iniPath(), or while nothing is there the file an
+    // earlier version left elsewhere (the Windows directory), if any.
+    QString readPath() const;
     QString iniSection() const;
 
     bool isRestored() const { return m_restored; }

@@ -33,7 +33,8 @@ public:
     ~EndSignals() override;
 
 private:
-    void readPipe();
+    // Hands each caught signal to `ended`; run by the event loop.
+    Q_INVOKABLE void readPipe();
 
     std::function<void(int)> m_ended;
     QSocketNotifier* m_notifier = nullptr;

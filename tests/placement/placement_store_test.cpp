@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: restoring and saving the window's place.
 #include "placement/placement_store.h"
+#include "support/config_variable.h"
 #include "support/window_fixture.h"
 
 #include <QFile>
@@ -67,8 +68,8 @@ class Store : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previousConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        previousConfig = qgetenv(kConfigVariable);
+        qputenv(kConfigVariable, config.path().toLocal8Bit());
         auto w = std::make_unique<FakeWindow>();
         window = w.get();
         store = std::make_unique<PlacementStore>(&form, std::move(w));
@@ -78,7 +79,7 @@ protected:
     void TearDown() override
     {
         store.reset();
-        qputenv("XDG_CONFIG_HOME", previousConfig);
+        qputenv(kConfigVariable, previousConfig);
     }
 
     void writeFile(const QByteArray& bytes)
@@ -304,7 +305,7 @@ class PlacedWindow : public WindowTest {
 protected:
     void SetUp() override
     {
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        qputenv(kConfigVariable, config.path().toLocal8Bit());
         WindowTest::SetUp();
     }
     // The test program's own placement file, and what it holds.

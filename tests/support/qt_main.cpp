@@ -4,6 +4,7 @@
 // and no desktop session's own platform is picked up; the programs the tests
 // start inherit it.
 #include "app/application.h"
+#include "support/config_variable.h"
 
 #include <QTemporaryDir>
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The placement file of the windows under test goes to a directory of its own.
     QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv(kConfigVariable, config.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Trocalia"));

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The INI file on Windows: read when no other program holds it, replaced whole through a temporary file and ReplaceFileW.
+#include "platform/ini_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <string>
+
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+// A handle that closes itself.
+struct Handle {
+    HANDLE h;
+    explicit Handle(HANDLE handle) : h(handle) {}
+    ~Handle()
+    {
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool valid() const { return h != INVALID_HANDLE_VALUE; }
+};
+
+std::wstring native(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// Whether what an open handle names is a file this program reads and may
+// replace: a file on a disk (no device, pipe or console) of at most
+// IniFile::kMaxBytes.
+bool isPlacementFile(HANDLE h)
+{
+    LARGE_INTEGER size{};
+    return GetFileType(h) == FILE_TYPE_DISK && GetFileSizeEx(h, &size) && size.QuadPart <= IniFile::kMaxBytes;
+}
+
+bool writeAll(HANDLE h, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        DWORD wrote = 0;
+        const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 20));
+        if (!WriteFile(h, bytes.constData() + done, chunk, &wrote, nullptr) || wrote == 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+} // namespace
+
+void IniFile::load()
+{
+    m_doc = IniDocument();
+    m_refused = false;
+    // Shared with any reader or writer: the file is only read here. A program
+    // that holds it without sharing keeps it from being read, and so from
+    // being replaced.
+    const Handle f(CreateFileW(native(m_path).c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!f.valid()) {
+        const DWORD error = GetLastError();
+        m_refused = error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+        return;
+    }
+    if (!isPlacementFile(f.h)) {
+        m_refused = true;
+        return;
+    }
+    // Read to the bound and a byte past it: a file that grew meanwhile
+    // counts as too large all the same.
+    QByteArray bytes(kMaxBytes + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        DWORD n = 0;
+        if (!ReadFile(f.h, bytes.data() + got, DWORD(bytes.size() - got), &n, nullptr)) {
+            m_refused = true;
+            return;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > kMaxBytes) {
+        m_refused = true;
+        return;
+    }
+    bytes.truncate(got);
+    m_doc = IniDocument(std::move(bytes));
+}
+
+void IniFile::save()
+{
+    if (m_refused)
+        fail();
+    const std::wstring target = native(m_path);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists) {
+        // Only a plain file is replaced, and never one marked read-only.
+        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY))
+            fail();
+        const Handle f(CreateFileW(target.c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!f.valid() || !isPlacementFile(f.h))
+            fail();
+    } else {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            fail();
+    }
+    const QString dir = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(dir))
+        fail();
+
+    // The new text goes to a temporary file beside the old one, flushed to
+    // the disk and checked to hold every byte, then takes the old one's
+    // place in one step; the old file is never half written.
+    wchar_t temporary[MAX_PATH + 16];
+    if (!GetTempFileNameW(native(dir).c_str(), L"tro", 0, temporary))
+        fail();
+    const QByteArray bytes = m_doc.bytes();
+    bool written = false;
+    {
+        const Handle t(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+        LARGE_INTEGER size{};
+        written = t.valid() && writeAll(t.h, bytes) && FlushFileBuffers(t.h) && GetFileSizeEx(t.h, &size)
+                  && size.QuadPart == bytes.size();
+    }
+    // ReplaceFileW keeps the old file's attributes, owner and access rights;
+    // it fails, and leaves the old file as it was, while another program
+    // holds it without sharing.
+    const bool swapped = written
+                         && (exists ? ReplaceFileW(target.c_str(), temporary, nullptr,
+                                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                                    : MoveFileExW(temporary, target.c_str(), MOVEFILE_WRITE_THROUGH));
+    if (!swapped) {
+        DeleteFileW(temporary);
+        fail();
+    }
+}
+
+} // namespace platform

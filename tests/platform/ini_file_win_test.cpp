@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the INI file on Windows: replaced whole, a read-only file or one held by another program kept, earlier versions' places.
+#include "platform/config_location.h"
+#include "platform/exception.h"
+#include "platform/ini_file.h"
+
+#include "support/printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// What a load and a save of `path` do: whether the save failed, and the file after it.
+struct Outcome {
+    bool failed;
+    QByteArray after;
+};
+
+Outcome loadWriteSave(const QString& path)
+{
+    platform::IniFile ini(path, QStringLiteral("trocalia.INI"));
+    ini.load();
+    ini.write(QStringLiteral("TForm1"), QStringLiteral("Flags"), QStringLiteral("0"));
+    bool failed = false;
+    try {
+        ini.save();
+    } catch (const platform::Exception& e) {
+        failed = true;
+        EXPECT_EQ(e.message(), QStringLiteral("No se puede escribir en trocalia.INI"));
+    }
+    return {failed, contents(path)};
+}
+
+} // namespace
+
+TEST(IniFileOnWindows, ANewFileAndAReplacedOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/trocalia.INI"));
+    const Outcome created = loadWriteSave(path);
+    EXPECT_FALSE(created.failed);
+    EXPECT_EQ(created.after, "[TForm1]\nFlags=0\n");
+
+    put(path, "[Other]\nx=1\n[TForm1]\nFlags=5\n");
+    const Outcome replaced = loadWriteSave(path);
+    EXPECT_FALSE(replaced.failed);
+    EXPECT_EQ(replaced.after, "[Other]\nx=1\n[TForm1]\nFlags=0\n");
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files), QStringList{"trocalia.INI"});
+}
+
+TEST(IniFileOnWindows, AReadOnlyFileIsKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("trocalia.INI"));
+    put(path, "[TForm1]\nFlags=5\n");
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    ASSERT_TRUE(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
+    const Outcome o = loadWriteSave(path);
+    EXPECT_TRUE(o.failed);
+    EXPECT_EQ(o.after, "[TForm1]\nFlags=5\n");
+    SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(IniFileOnWindows, AFileAnotherProgramHoldsIsKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("trocalia.INI"));
+    put(path, "[TForm1]\nFlags=5\n");
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    // Held open without sharing, as an editor or a backup program may.
+    const HANDLE held = CreateFileW(native.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    platform::IniFile ini(path, QStringLiteral("trocalia.INI"));
+    ini.load();
+    ini.write(QStringLiteral("TForm1"), QStringLiteral("Flags"), QStringLiteral("0"));
+    EXPECT_THROW(ini.save(), platform::Exception);
+    CloseHandle(held);
+    EXPECT_EQ(contents(path), "[TForm1]\nFlags=5\n");
+}
+
+TEST(IniFileOnWindows, ADirectoryInTheFilesPlaceIsKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("trocalia.INI"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_TRUE(loadWriteSave(path).failed);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// Earlier versions kept the file in the Windows directory; an ordinary user's
+// writes there went to the VirtualStore, which is looked at first.
+TEST(IniFileOnWindows, EarlierVersionsPlaces)
+{
+    const QStringList places = platform::earlierLocations(QStringLiteral("trocalia.INI"));
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_TRUE(places[0].endsWith(QStringLiteral("/VirtualStore/Windows/trocalia.INI"), Qt::CaseInsensitive))
+        << places[0].toStdString();
+    wchar_t windows[MAX_PATH];
+    const UINT n = GetWindowsDirectoryW(windows, MAX_PATH);
+    EXPECT_EQ(places[1].toLower(),
+              (QDir::fromNativeSeparators(QString::fromWCharArray(windows, int(n))) + "/trocalia.INI").toLower());
+    // The settings folder follows %APPDATA%.
+    const QByteArray saved = qgetenv("APPDATA");
+    qputenv("APPDATA", "C:\\Users\\ana\\AppData\\Roaming");
+    EXPECT_EQ(platform::configDirectory(), QStringLiteral("C:/Users/ana/AppData/Roaming"));
+    qputenv("APPDATA", saved);
+}
