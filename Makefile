@@ -5,7 +5,7 @@ BUILD_TYPE  ?= RelWithDebInfo
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench fuzz deb deb-check build clean
+.PHONY: run test bench fuzz deb deb-check build clean windows windows-test
 
 build:
 	scripts/setup-deps run
@@ -46,5 +46,16 @@ fuzz:
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(BUILD)-fuzz $(FUZZ_SECONDS)
 
+# The Windows program and its installer, cross-built with MinGW-w64 against a
+# static Qt built once from Debian's qt6-base source and cached outside the
+# checkout; its tests and the program itself then run under Wine.
+WINDOWS_BUILD ?= build-windows
+windows:
+	scripts/setup-deps windows
+	scripts/build-windows $(WINDOWS_BUILD)
+
+windows-test: windows
+	scripts/test-windows $(WINDOWS_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-deb
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-deb $(WINDOWS_BUILD)

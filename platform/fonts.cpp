@@ -9,6 +9,17 @@
 
 namespace platform {
 
+StartupFonts::~StartupFonts()
+{
+    join();
+}
+
+void StartupFonts::join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
 void nameInstalledDefaultFamily(QGuiApplication& app, const QString& sansSerif)
 {
     QFont font = QGuiApplication::font();

@@ -52,17 +52,6 @@ StartupFonts::StartupFonts()
     startOrRun(m_thread, [this] { m_sansSerif = sansSerifFamily(); });
 }
 
-StartupFonts::~StartupFonts()
-{
-    join();
-}
-
-void StartupFonts::join()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
 void StartupFonts::prepareAlongside(QGuiApplication& app, const std::function<void()>& work)
 {
     join();

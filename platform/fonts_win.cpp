@@ -18,17 +18,6 @@ QString StartupFonts::sansSerifFamily()
 
 StartupFonts::StartupFonts() = default;
 
-StartupFonts::~StartupFonts()
-{
-    join();
-}
-
-void StartupFonts::join()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
 void StartupFonts::prepareAlongside(QGuiApplication& app, const std::function<void()>& work)
 {
     (void)app;

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The Windows program under Wine, as a user meets it: on a private X server
+with openbox and another window on screen, trocalia.exe opens its window
+titled "Trocalia" above the others, converts 1000 pesetas to 6,01 euros,
+writes its placement file into the Wine user's application data on close and
+opens at the same place next time; its command line converts; the installer
+installs silently, the program runs from where it put it, and the uninstaller
+leaves nothing behind. Usage: smoke_test.py BUILD (WINEPREFIX set)."""
+import glob, os, shutil, subprocess, sys, time
+
+build = os.path.abspath(sys.argv[1])
+exe = os.path.join(build, "app", "trocalia.exe")
+setup = glob.glob(os.path.join(build, "trocalia-*-setup.exe"))[0]
+prefix = os.environ["WINEPREFIX"]
+env = dict(os.environ, LANG="es_ES.UTF-8", LC_ALL="es_ES.UTF-8")
+user = os.environ.get("USER") or subprocess.run(["id", "-un"], capture_output=True, text=True).stdout.strip()
+appdata_ini = os.path.join(prefix, "drive_c", "users", user, "AppData", "Roaming", "trocalia.INI")
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def run(*args, **kw):
+    return subprocess.run(list(args), capture_output=True, text=True, env=env, **kw)
+
+
+def free_display():
+    for n in range(40, 90):
+        if not os.path.exists(f"/tmp/.X{n}-lock"):
+            return f":{n}"
+    raise SystemExit("no free display")
+
+
+def window_of(title, timeout=60):
+    end = time.time() + timeout
+    while time.time() < end:
+        r = run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$")
+        ids = r.stdout.split()
+        if ids:
+            return ids[0]
+        time.sleep(0.5)
+    return None
+
+
+def geometry(w):
+    r = run("xdotool", "getwindowgeometry", "--shell", w)
+    g = dict(line.split("=", 1) for line in r.stdout.split())
+    return int(g["X"]), int(g["Y"])
+
+
+def wait_gone(proc, timeout=30):
+    try:
+        proc.wait(timeout)
+        return True
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        return False
+
+
+display = free_display()
+xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"])
+env["DISPLAY"] = display
+time.sleep(1.5)
+wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+# Another application on screen, where the window will open.
+other = subprocess.Popen(["xmessage", "-geometry", "600x400+0+0", "otra aplicación"], env=env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+time.sleep(1)
+try:
+    if os.path.exists(appdata_ini):
+        os.remove(appdata_ini)
+
+    # The command line, without a window.
+    r = run("wine", exe, "--a-euros", "1000", "2500")
+    check(r.stdout.split() == ["6,01", "15,03"], f"trocalia.exe --a-euros 1000 2500 prints 6,01 and 15,03 ({r.stdout.split()})")
+
+    # The window.
+    start = time.time()
+    app = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    w = window_of("Trocalia")
+    check(w is not None, f"the window titled Trocalia appears ({time.time() - start:.1f} s)")
+    if w is None:
+        raise SystemExit(1)
+    time.sleep(1.5)
+    state = run("xprop", "-id", w, "_NET_WM_STATE").stdout
+    check("_NET_WM_STATE_ABOVE" in state, f"it stays on top ({state.strip()})")
+    run("xdotool", "windowactivate", "--sync", w)
+    time.sleep(0.5)
+    run("xdotool", "type", "--delay", "120", "1000")
+    time.sleep(0.8)
+    run("import", "-window", "root", os.path.join(build, "wine-window.png"))
+    # The euro field's text, by the clipboard: Tab enters it with its text selected.
+    run("xdotool", "key", "Tab")
+    time.sleep(0.5)
+    run("xdotool", "key", "ctrl+c")
+    time.sleep(1)
+    euros = run("xsel", "-ob").stdout.strip()
+    check(euros == "6,01", f"typing 1000 in pesetas shows 6,01 in euros ({euros!r})")
+
+    run("xdotool", "windowmove", "--sync", w, "300", "220")
+    time.sleep(1)
+    placed = geometry(w)
+    run("xdotool", "key", "--window", w, "alt+F4")
+    check(wait_gone(app), "Alt+F4 closes it")
+    saved = open(appdata_ini, encoding="latin-1").read() if os.path.exists(appdata_ini) else ""
+    check("[TForm1]" in saved and "NormPos=" in saved,
+          f"closing writes the placement file in the application data ({appdata_ini})")
+
+    app = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    w = window_of("Trocalia")
+    time.sleep(1.5)
+    again = geometry(w) if w else None
+    check(again == placed, f"the next start opens at the same place ({placed} then {again})")
+    run("xdotool", "key", "--window", w, "alt+F4")
+    wait_gone(app)
+
+    # The installer.
+    r = run("wine", setup, "/S", timeout=180)
+    installed = os.path.join(prefix, "drive_c", "Program Files", "Trocalia")
+    check(os.path.exists(os.path.join(installed, "trocalia.exe")), f"the installer puts trocalia.exe in {installed}")
+    links = glob.glob(os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu",
+                                   "Programs", "Trocalia.lnk"))
+    check(len(links) == 1, "and a Start menu entry")
+    r = run("wine", "C:\\Program Files\\Trocalia\\trocalia.exe", "--a-pesetas", "6,01")
+    check(r.stdout.strip() == "1.000", f"the installed program runs ({r.stdout.strip()!r})")
+    run("wine", "C:\\Program Files\\Trocalia\\uninstall.exe", "/S", timeout=180)
+    end = time.time() + 60
+    while os.path.exists(installed) and time.time() < end:
+        time.sleep(1)
+    check(not os.path.exists(installed), "the uninstaller removes the program's folder")
+    check(not glob.glob(os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu",
+                                     "Programs", "Trocalia.lnk")), "and the Start menu entry")
+    r = run("wine", "reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Trocalia")
+    check("DisplayName" not in r.stdout, "and its entry in Apps & features")
+    check(not os.path.exists(appdata_ini), "and the placement file of the user who uninstalls")
+finally:
+    for p in (other, wm, xvfb):
+        p.terminate()
+
+sys.exit(1 if failures else 0)
