@@ -4,6 +4,7 @@
 
 #include "amount_field/amount_field_accessible.h"
 #include "converter/auto_size_label_accessible.h"
+#include "platform/locale_watch.h"
 #include "platform/end_signals.h"
 #include "platform/services.h"
 
@@ -26,6 +27,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // Screen readers see the amount fields and the link as what they are.
     QAccessible::installFactory(amountFieldAccessible);
     QAccessible::installFactory(labelAccessible);
+    // The fields follow a change of the user's separators.
+    platform::watchLocaleChanges(*this);
     // The handlers themselves are installed by main(), before anything else.
     new platform::EndSignals([this](int) { platform::guarded([this] { endSession(); }); }, this);
 }

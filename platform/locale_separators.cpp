@@ -21,9 +21,4 @@ Separators separatorsOf(const QLocale& locale)
     return separatorsFrom(locale.decimalPoint(), locale.groupSeparator());
 }
 
-Separators currentSeparators()
-{
-    return separatorsOf(QLocale());
-}
-
 } // namespace platform

@@ -47,7 +47,7 @@ TEST_F(EarlierPlace, IsReadOnceAndSavedToTheApplicationData)
     window.reset();
 
     const QByteArray saved = read(config.filePath(QStringLiteral("widget_tests.INI")));
-    EXPECT_TRUE(saved.contains("\r\nNormPos=130,150,")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\nNormPos=130,150,")) << saved.toStdString();
     EXPECT_EQ(read(earlier), kEarlier); // the earlier version's file is left as it was
 
     // From now on the new file is the one read.

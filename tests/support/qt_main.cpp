@@ -4,6 +4,7 @@
 // and no desktop session's own platform is picked up; the programs the tests
 // start inherit it.
 #include "app/application.h"
+#include "platform/fonts.h"
 #include "support/config_variable.h"
 
 #include <QTemporaryDir>
@@ -19,5 +20,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     Application app(argc, argv);
     app.setTitle(QStringLiteral("Trocalia"));
+#ifdef Q_OS_WIN
+    // The typeface the Windows program carries, made known as it does.
+    platform::StartupFonts().prepareAlongside(app, [] {});
+#endif
     return RUN_ALL_TESTS();
 }
