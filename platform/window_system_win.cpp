@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Monitors and window frames asked of Windows, in its own (per-monitor aware, physical) pixels.
+// Monitors asked of Windows, in its own (per-monitor aware, physical) pixels; window frames are Qt's.
 #include "platform/window_system.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
 #include <windows.h>
 
@@ -48,19 +47,15 @@ QList<Monitor> monitors()
     return all;
 }
 
-std::optional<NativeFrame> nativeFrame(const QWindow* window)
+// Qt's own frame of a window is Windows' window rectangle (GetWindowRect), in
+// the same pixels once scaled: the placement reads and applies Qt's, so that
+// what is saved and what is restored are one measure. (Under Wine with an X
+// window manager the two part: Wine's rectangle leaves out the manager's
+// frame, and a place read from one and applied through the other creeps by
+// the difference at every start.)
+std::optional<NativeFrame> nativeFrame(const QWindow*)
 {
-    if (!window || !window->handle())
-        return std::nullopt;
-    const HWND h = reinterpret_cast<HWND>(window->winId());
-    if (!IsWindowVisible(h) || IsIconic(h))
-        return std::nullopt;
-    RECT outer{};
-    POINT client{0, 0};
-    if (!GetWindowRect(h, &outer) || !ClientToScreen(h, &client))
-        return std::nullopt;
-    return NativeFrame{QRect(outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top),
-                       int(client.y - outer.top)};
+    return std::nullopt;
 }
 
 } // namespace platform

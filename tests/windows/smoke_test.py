@@ -44,6 +44,7 @@ def window_of(title, timeout=60):
         if ids:
             return ids[0]
         time.sleep(0.5)
+    run("import", "-window", "root", os.path.join(build, "wine-no-window.png"))
     return None
 
 
@@ -116,7 +117,8 @@ try:
     time.sleep(1.5)
     again = geometry(w) if w else None
     check(again == placed, f"the next start opens at the same place ({placed} then {again})")
-    run("xdotool", "key", "--window", w, "alt+F4")
+    if w:
+        run("xdotool", "key", "--window", w, "alt+F4")
     wait_gone(app)
 
     # The installer.
