@@ -64,7 +64,8 @@ def wait_gone(proc, timeout=30):
 
 
 display = free_display()
-xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"])
+xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"],
+                        stderr=open(os.path.join(build, "xvfb.log"), "w"))
 env["DISPLAY"] = display
 time.sleep(1.5)
 wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -106,19 +107,25 @@ try:
     run("xdotool", "windowmove", "--sync", w, "300", "220")
     time.sleep(1)
     placed = geometry(w)
-    run("xdotool", "key", "--window", w, "alt+F4")
-    check(wait_gone(app), "Alt+F4 closes it")
+    # The close box, as the window manager asks for it.
+    run("wmctrl", "-i", "-c", w)
+    check(wait_gone(app), "the close box closes it")
     saved = open(appdata_ini, encoding="latin-1").read() if os.path.exists(appdata_ini) else ""
     check("[TForm1]" in saved and "NormPos=" in saved,
           f"closing writes the placement file in the application data ({appdata_ini})")
 
     app = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     w = window_of("Trocalia")
+    if not w:
+        print("  windows named Trocalia:", run("xdotool", "search", "--name", "Trocalia").stdout.split(),
+              "all:", [run("xdotool", "getwindowname", x).stdout.strip()
+                       for x in run("xdotool", "search", "--name", ".").stdout.split()],
+              "still running:", app.poll() is None, "X server:", xvfb.poll(), "file:", saved.replace("\n", " "))
     time.sleep(1.5)
     again = geometry(w) if w else None
     check(again == placed, f"the next start opens at the same place ({placed} then {again})")
     if w:
-        run("xdotool", "key", "--window", w, "alt+F4")
+        run("wmctrl", "-i", "-c", w)
     wait_gone(app)
 
     # The installer.
