@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command-line conversion over any stream: never a crash, a hang or undefined behaviour, and exactly one
+// line out for every line in, so that the results stay aligned with the amounts whatever the input holds.
+#include "app/batch_conversion.h"
+#include "fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    using batch_conversion::Direction;
+    const batch_conversion::LineConverter converter(data[0] & 1 ? Direction::ToEuros : Direction::ToPesetas,
+                                                    separatorsFor(data[0] >> 1), data[0] & 0x80);
+    std::size_t lines = 0;
+    for (std::size_t i = 1; i < size; ++i)
+        lines += data[i] == '\n';
+    if (size > 1 && data[size - 1] != '\n')
+        ++lines; // a last line without its ending
+
+    std::FILE* in = size > 1 ? fmemopen(const_cast<std::uint8_t*>(data + 1), size - 1, "r")
+                             : std::fopen("/dev/null", "r"); // an empty stream
+    char* outText = nullptr;
+    std::size_t outSize = 0;
+    std::FILE* out = open_memstream(&outText, &outSize);
+    std::FILE* err = std::fopen("/dev/null", "w");
+    const int status = batch_conversion::run(converter, {}, in, out, err);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+
+    std::size_t outLines = 0;
+    for (std::size_t i = 0; i < outSize; ++i)
+        outLines += outText[i] == '\n';
+    std::free(outText);
+    FUZZ_CHECK(status == 0 || status == 1);
+    FUZZ_CHECK(outLines == lines);
+    return 0;
+}
