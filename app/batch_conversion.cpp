@@ -7,6 +7,7 @@
 #include "amount_rules/amount_read.h"
 #include "amount_rules/edit_rules.h"
 #include "converter/conversion.h"
+#include "platform/exception.h"
 #include "platform/program_name.h"
 
 #include <QByteArray>
@@ -19,10 +20,6 @@
 namespace batch_conversion {
 
 namespace {
-
-// The fields' display formats: pesetas whole and grouped, euros with cents.
-const QString kPesetasPattern = QStringLiteral(",0");
-const QString kEurosPattern = QStringLiteral(",0.00");
 
 bool isBlank(QChar c)
 {
@@ -39,17 +36,16 @@ QStringView trimmed(QStringView s)
     return s.sliced(b, e - b);
 }
 
-// As the error box words a message: a full stop after one that lacks it.
-QString sentence(const QString& message)
-{
-    return message.endsWith(u'.') ? message : message + u'.';
-}
-
 } // namespace
+
+QString displayPattern(Direction direction)
+{
+    return direction == Direction::ToEuros ? QStringLiteral(",0.00") : QStringLiteral(",0");
+}
 
 LineConverter::LineConverter(Direction direction, platform::Separators separators, bool grouping)
     : m_direction(direction), m_separators(separators),
-      m_pattern(direction == Direction::ToEuros ? kEurosPattern : kPesetasPattern)
+      m_pattern(displayPattern(direction))
 {
     if (!grouping)
         m_pattern.remove(u',');
@@ -68,7 +64,7 @@ LineResult LineConverter::convert(QStringView line) const
     if (!amount) {
         // A long text is named by its beginning.
         const QString shown = text.size() <= 60 ? text.toString() : text.left(60).toString() + u'…';
-        return {{}, sentence(edit_rules::notANumberMessage(shown, m_separators))};
+        return {{}, platform::errorBoxText(edit_rules::notANumberMessage(shown, m_separators))};
     }
     std::optional<Amount> result;
     if (m_direction == Direction::ToEuros)
@@ -76,7 +72,7 @@ LineResult LineConverter::convert(QStringView line) const
     else
         result = conversion::toPesetas(*amount);
     if (!result)
-        return {{}, sentence(edit_rules::overflowMessage())};
+        return {{}, platform::errorBoxText(edit_rules::overflowMessage())};
     return {amount_text::format(*result, m_pattern, m_separators), std::nullopt};
 }
 

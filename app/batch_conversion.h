@@ -26,6 +26,10 @@ struct LineResult {
     friend bool operator==(const LineResult&, const LineResult&) = default;
 };
 
+// The display format of the field a result goes to, as the window's design
+// sets it: pesetas whole and grouped (",0"), euros with cents (",0.00").
+QString displayPattern(Direction direction);
+
 class LineConverter {
 public:
     // `grouping`: whether the locale groups thousands (the C locale does not:

@@ -13,4 +13,13 @@ void IniFile::fail() const
     throw Exception(QStringLiteral("No se puede escribir en ") + m_name);
 }
 
+void IniFile::take(QByteArray read)
+{
+    if (read.size() > kMaxBytes) {
+        m_refused = true;
+        return;
+    }
+    m_doc = IniDocument(std::move(read));
+}
+
 } // namespace platform

@@ -48,6 +48,9 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    // What a load read: more than kMaxBytes is refused, anything else becomes
+    // the document.
+    void take(QByteArray read);
     void writeInPlace(const QByteArray& targetName, const QByteArray& bytes) const;
 
     QString m_path;

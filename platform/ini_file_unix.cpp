@@ -130,12 +130,8 @@ void IniFile::load()
             break;
         got += n;
     }
-    if (got > kMaxBytes) {
-        m_refused = true;
-        return;
-    }
     bytes.truncate(got);
-    m_doc = IniDocument(std::move(bytes));
+    take(std::move(bytes));
 }
 
 // Writes `bytes` over the file itself, once room for them is reserved, so

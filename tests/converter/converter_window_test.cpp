@@ -4,6 +4,7 @@
 #include "support/window_fixture.h"
 #include "support/worked_examples.h"
 
+#include "app/batch_conversion.h"
 #include "converter/conversion.h"
 #include "amount_rules/amount_read.h"
 #include "converter/layout_scaling.h"
@@ -200,4 +201,14 @@ TEST_F(Converter, LayoutScalesOnADenserScreen)
     ConverterWindow designed;
     designed.scaleForScreen(96);
     EXPECT_EQ(designed.size(), QSize(264, 111));
+}
+
+// The command line writes its results as the fields display them: the same
+// formats as the window's design.
+TEST_F(Converter, CommandLineWritesAsTheFieldsDisplay)
+{
+    EXPECT_EQ(window->pesetasField->displayFormat(),
+              batch_conversion::displayPattern(batch_conversion::Direction::ToPesetas));
+    EXPECT_EQ(window->eurosField->displayFormat(),
+              batch_conversion::displayPattern(batch_conversion::Direction::ToEuros));
 }
