@@ -24,7 +24,7 @@ PlacementStore::PlacementStore(QWidget* window, std::unique_ptr<placement::Place
     : QObject(window), m_window(window), m_placement(std::move(placement))
 {
     if (!m_placement)
-        m_placement = std::make_unique<placement::WidgetPlacementWindow>(window);
+        m_placement = placement::systemPlacementWindow(window);
     m_window->installEventFilter(this);
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { commitData(); });

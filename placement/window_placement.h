@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -116,5 +117,10 @@ private:
     QPoint m_minPosition{-1, -1};
     QPoint m_maxPosition{-1, -1};
 };
+
+// The placement of `window` as its system keeps it: on Windows the system's
+// own placement record (work-area coordinates, its metrics), elsewhere
+// WidgetPlacementWindow's.
+std::unique_ptr<PlacementWindow> systemPlacementWindow(QWidget* window);
 
 } // namespace placement

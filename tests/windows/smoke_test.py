@@ -4,10 +4,11 @@
 with openbox and another window on screen, trocalia.exe opens its window
 titled "Trocalia" above the others, converts 1000 pesetas to 6,01 euros,
 writes its placement file into the Wine user's application data on close and
-opens at the same place next time; its command line converts; the installer
+opens at the same place next time, opens where a file says, and saves its
+place when the session ends; its command line converts; the installer
 installs silently, the program runs from where it put it, and the uninstaller
 leaves nothing behind. Usage: smoke_test.py BUILD (WINEPREFIX set)."""
-import glob, os, shutil, subprocess, sys, time
+import glob, os, re, shutil, subprocess, sys, time
 
 build = os.path.abspath(sys.argv[1])
 exe = os.path.join(build, "app", "trocalia.exe")
@@ -54,6 +55,18 @@ def geometry(w):
     return int(g["X"]), int(g["Y"])
 
 
+def stored_place():
+    """NormPos's left and top, and the screen-size suffixes written."""
+    text = open(appdata_ini, encoding="latin-1").read() if os.path.exists(appdata_ini) else ""
+    m = re.search(r"^NormPos=(-?\d+),(-?\d+),(-?\d+),(-?\d+)\s*$", text, re.M)
+    return (tuple(map(int, m.groups())) if m else None), re.findall(r"^NormPos(\(\d+x\d+\))=", text, re.M)
+
+
+def launch():
+    proc = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return proc, window_of("Trocalia")
+
+
 def wait_gone(proc, timeout=30):
     try:
         proc.wait(timeout)
@@ -73,6 +86,11 @@ wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=su
 other = subprocess.Popen(["xmessage", "-geometry", "600x400+0+0", "otra aplicación"], env=env,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 time.sleep(1)
+# Wine's desktop takes the screen from the X server it first starts on: the
+# server (kept running since the build, without a display) starts again here.
+quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+for args in (["wineserver", "-k"], ["wineserver", "-w"], ["wineserver", "-p"], ["wine", "cmd", "/c", "exit"]):
+    subprocess.call(args, **quiet)
 try:
     if os.path.exists(appdata_ini):
         os.remove(appdata_ini)
@@ -127,6 +145,40 @@ try:
     if w:
         run("wmctrl", "-i", "-c", w)
     wait_gone(app)
+    (left, top, right, bottom), sizes = stored_place()
+    check(sizes == ["(1280x1024)"], f"the file's screen-size keys are the X screen's ({sizes})")
+
+    # A place in the file is where Windows puts the window, in its own
+    # coordinates, and is saved back unchanged.
+    with open(appdata_ini, "w", encoding="latin-1", newline="\r\n") as f:
+        f.write(f"[TForm1]\nFormVersion=0\nFlags=0\nShowCmd=1\nPixelsPerInch=96\n"
+                f"NormPos=700,500,{700 + right - left},{500 + bottom - top}\n")
+    app, w = launch()
+    time.sleep(1.5)
+    moved = geometry(w) if w else None
+    want = (placed[0] + 700 - left, placed[1] + 500 - top)
+    check(moved == want, f"a stored 700,500 opens there ({moved}, {want} expected)")
+    if w:
+        run("wmctrl", "-i", "-c", w)
+    wait_gone(app)
+    check(stored_place()[0] == (700, 500, 700 + right - left, 500 + bottom - top),
+          f"and is saved back as it was ({stored_place()[0]})")
+
+    # The session ends (Windows asks every window whether it may close, then
+    # ends the programs): the place is saved.
+    app, w = launch()
+    time.sleep(1.5)
+    last = None
+    if w:
+        run("xdotool", "windowmove", "--sync", w, "200", "600")
+        time.sleep(1)
+        last = geometry(w)
+    run("wine", "wineboot", "--end-session", timeout=120)
+    check(wait_gone(app), "the end of the session ends the program")
+    ended = stored_place()[0]
+    check(last is not None and ended is not None
+          and ended[:2] == (last[0] - placed[0] + left, last[1] - placed[1] + top),
+          f"and its place is saved ({ended}, the window at {last})")
 
     # The installer.
     r = run("wine", setup, "/S", timeout=180)
