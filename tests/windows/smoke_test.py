@@ -4,8 +4,8 @@
 with openbox and another window on screen, trocalia.exe opens its window
 titled "Trocalia" above the others, converts 1000 pesetas to 6,01 euros,
 writes its placement file into the Wine user's application data on close and
-opens at the same place next time, opens where a file says, and saves its
-place when the session ends; its command line converts; the installer
+opens at the same place next time, opens where a file says, saves its place
+when the session ends, and starts minimised when it was closed minimised; its command line converts; the installer
 installs silently, the program runs from where it put it, and the uninstaller
 leaves nothing behind. Usage: smoke_test.py BUILD (WINEPREFIX set)."""
 import glob, os, re, shutil, subprocess, sys, time
@@ -179,6 +179,30 @@ try:
     check(last is not None and ended is not None
           and ended[:2] == (last[0] - placed[0] + left, last[1] - placed[1] + top),
           f"and its place is saved ({ended}, the window at {last})")
+
+    # Closed while minimised, it starts minimised, and comes back at its place.
+    app, w = launch()
+    time.sleep(1.5)
+    if w:
+        run("xdotool", "windowminimize", "--sync", w)
+        time.sleep(1.5)
+        run("wmctrl", "-i", "-c", w)
+    check(wait_gone(app), "a minimised window closes")
+    text = open(appdata_ini, encoding="latin-1").read() if os.path.exists(appdata_ini) else ""
+    check(re.search(r"^ShowCmd=2\s*$", text, re.M) and stored_place()[0] == ended,
+          f"and the file says so, its place kept ({stored_place()[0]})")
+    app = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(4)
+    ids = run("xdotool", "search", "--name", "^Trocalia$").stdout.split()
+    states = [run("xprop", "-id", i, "WM_STATE").stdout for i in ids]
+    check(any("Iconic" in x for x in states), "the next start minimises the program")
+    if ids:
+        run("xdotool", "windowactivate", "--sync", ids[0])
+        time.sleep(1.5)
+        back = geometry(ids[0])
+        check(back == last, f"and brought back it is at its place ({back})")
+        run("wmctrl", "-i", "-c", ids[0])
+    wait_gone(app)
 
     # The installer.
     r = run("wine", setup, "/S", timeout=180)
