@@ -4,6 +4,7 @@
 
 #include "amount_field/amount_field_accessible.h"
 #include "converter/auto_size_label_accessible.h"
+#include "platform/console.h"
 #include "platform/locale_watch.h"
 #include "platform/end_signals.h"
 #include "platform/services.h"
@@ -41,8 +42,7 @@ class StandardErrorBox final : public platform::ErrorBox {
 public:
     void show(const QString& caption, const QString& text) override
     {
-        const QByteArray line = (caption.toLower() + QStringLiteral(": ") + text + u'\n').toLocal8Bit();
-        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        platform::writeText(stderr, QString(caption.toLower() + QStringLiteral(": ") + text + u'\n'));
         std::fflush(stderr);
     }
 };

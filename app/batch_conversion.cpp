@@ -7,6 +7,7 @@
 #include "amount_rules/amount_read.h"
 #include "amount_rules/edit_rules.h"
 #include "converter/conversion.h"
+#include "platform/console.h"
 #include "platform/exception.h"
 #include "platform/program_name.h"
 
@@ -100,25 +101,27 @@ public:
             const QString report = platform::programMessage(
                 QStringLiteral("%1 %2: %3\n").arg(QString::fromUtf8(m_unit)).arg(m_number).arg(*r.error));
             std::fflush(m_out); // what came before it is out first
-            std::fputs(report.toLocal8Bit().constData(), m_err);
+            platform::writeText(m_err, report);
         }
-        encode(r.text, m_bytes);
+        if (!ascii(r.text, m_bytes)) {
+            platform::writeText(m_out, QString(r.text + u'\n'));
+            return;
+        }
         m_bytes += '\n';
         std::fwrite(m_bytes.constData(), 1, size_t(m_bytes.size()), m_out);
     }
 
-    // Text in the terminal's encoding; plain ASCII, the common case, directly.
-    static void encode(const QString& text, QByteArray& bytes)
+    // Plain ASCII text, the common case, as bytes; false for any other.
+    static bool ascii(const QString& text, QByteArray& bytes)
     {
         bytes.resize(text.size());
         for (qsizetype k = 0; k < text.size(); ++k) {
             const char16_t c = text[k].unicode();
-            if (c >= 0x80) {
-                bytes = text.toLocal8Bit();
-                return;
-            }
+            if (c >= 0x80)
+                return false;
             bytes[k] = char(c);
         }
+        return true;
     }
 
     bool failed() const { return m_failed; }
@@ -187,8 +190,7 @@ int run(const LineConverter& converter, const QStringList& amounts, std::FILE* i
         finish();
     std::fflush(out);
     if (std::ferror(in)) {
-        std::fputs(platform::programMessage(QStringLiteral("no se puede leer la entrada\n")).toLocal8Bit().constData(),
-                   err);
+        platform::writeText(err, platform::programMessage(QStringLiteral("no se puede leer la entrada\n")));
         return 1;
     }
     return o.failed() ? 1 : 0;

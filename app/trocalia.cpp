@@ -45,13 +45,13 @@ int main(int argc, char** argv)
         platform::useParentConsole();
     switch (request.kind) {
     case command_line::Request::Help:
-        std::fputs(command_line::helpText().toLocal8Bit().constData(), stdout);
+        platform::writeText(stdout, command_line::helpText());
         return 0;
     case command_line::Request::Version:
-        std::fputs(command_line::versionText().toLocal8Bit().constData(), stdout);
+        platform::writeText(stdout, command_line::versionText());
         return 0;
     case command_line::Request::Unknown:
-        std::fputs(command_line::unknownText(request.unknown).toLocal8Bit().constData(), stderr);
+        platform::writeText(stderr, command_line::unknownText(request.unknown));
         return 2;
     case command_line::Request::ToEuros:
     case command_line::Request::ToPesetas:

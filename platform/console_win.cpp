@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A windowed Windows program's standard streams, joined to the console of the command prompt that started it.
+// A windowed Windows program's standard streams, joined to the console of the command prompt that started it, and text written to them.
 #include "platform/console.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <cstdio>
 
+#include <io.h>
 #include <windows.h>
 
 namespace platform {
@@ -25,6 +29,32 @@ void useParentConsole()
         (void)std::freopen("CONOUT$", "w", stdout);
     if (!err)
         (void)std::freopen("CONOUT$", "w", stderr);
+}
+
+// A console takes characters (WriteConsoleW); a file or a pipe takes the
+// bytes of the system's code page, as other Windows programs write them.
+// A console opened for writing only (as the streams are) cannot be asked its
+// mode: a character device is tried as a console, and one that refuses the
+// first characters (NUL, a serial port) takes bytes.
+void writeText(std::FILE* stream, QStringView text)
+{
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    if (h != INVALID_HANDLE_VALUE && GetFileType(h) == FILE_TYPE_CHAR) {
+        std::fflush(stream); // what was written before comes first
+        const auto* chars = reinterpret_cast<const wchar_t*>(text.utf16());
+        qsizetype done = 0;
+        while (done < text.size()) {
+            DWORD written = 0;
+            const DWORD chunk = DWORD(std::min<qsizetype>(text.size() - done, 16384));
+            if (!WriteConsoleW(h, chars + done, chunk, &written, nullptr) || written == 0)
+                break;
+            done += written;
+        }
+        if (done > 0 || text.isEmpty())
+            return;
+    }
+    const QByteArray bytes = text.toString().toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
 } // namespace platform

@@ -95,6 +95,13 @@ try:
     if os.path.exists(appdata_ini):
         os.remove(appdata_ini)
 
+    # Text written to a console is the console's characters (a console is a
+    # window under Wine, so this runs here, on the X server).
+    r = run("wine", os.path.join(build, "tests", "console_tests.exe"), timeout=120)
+    check(r.returncode == 0 and "[  PASSED  ] 1 test" in r.stdout,
+          "a console shows the program's text whatever its code page"
+          + ("" if r.returncode == 0 else "\n" + r.stdout[-1500:]))
+
     # The command line, without a window.
     r = run("wine", exe, "--a-euros", "1000", "2500")
     check(r.stdout.split() == ["6,01", "15,03"], f"trocalia.exe --a-euros 1000 2500 prints 6,01 and 15,03 ({r.stdout.split()})")
