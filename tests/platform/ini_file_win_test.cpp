@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests: the INI file on Windows: replaced whole, a read-only file or one held by another program kept, earlier versions' places.
+// Tests: the INI file on Windows: replaced whole, a read-only file, one held by another program or one on a full disk kept, earlier versions' places.
 #include "platform/config_location.h"
 #include "platform/exception.h"
 #include "platform/ini_file.h"
@@ -106,6 +106,36 @@ TEST(IniFileOnWindows, ADirectoryInTheFilesPlaceIsKept)
     ASSERT_TRUE(QDir().mkpath(path));
     EXPECT_TRUE(loadWriteSave(path).failed);
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// A disk with no room left: a folder on a small file system that the test
+// run filled (scripts/test-windows mounts one where it may, as root, and names
+// it in TROCALIA_FULL_DISK), holding a placement file.
+TEST(IniFileOnWindows, AFullDiskKeepsTheFile)
+{
+    const QString disk = QDir::fromNativeSeparators(qEnvironmentVariable("TROCALIA_FULL_DISK"));
+    if (disk.isEmpty())
+        GTEST_SKIP() << "no full disk here (scripts/test-windows prepares one when run as root)";
+    const QString path = disk + QStringLiteral("/trocalia.INI");
+    const QByteArray before = contents(path);
+    ASSERT_EQ(before, "[TForm1]\nFlags=5\n");
+    const QStringList files = QDir(disk).entryList(QDir::Files);
+
+    platform::IniFile ini(path, QStringLiteral("trocalia.INI"));
+    ini.load();
+    // More than fits in what the old file's block leaves.
+    ini.write(QStringLiteral("TForm1"), QStringLiteral("NormPos"), QString(8000, u'1'));
+    bool failed = false;
+    try {
+        ini.save();
+    } catch (const platform::Exception& e) {
+        failed = true;
+        EXPECT_EQ(e.message(), QStringLiteral("No se puede escribir en trocalia.INI"));
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(contents(path), before);
+    // No temporary file is left behind to take up what room there is.
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files), files);
 }
 
 // Earlier versions kept the file in the Windows directory; an ordinary user's

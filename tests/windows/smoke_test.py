@@ -5,7 +5,8 @@ with openbox and another window on screen, trocalia.exe opens its window
 titled "Trocalia" above the others, converts 1000 pesetas to 6,01 euros,
 writes its placement file into the Wine user's application data on close and
 opens at the same place next time, opens where a file says, saves its place
-when the session ends, and starts minimised when it was closed minimised; its command line converts; the installer
+when the session ends, starts minimised when it was closed minimised, and
+reports a full disk in the error box; its command line converts; the installer
 installs silently, the program runs from where it put it, and the uninstaller
 leaves nothing behind. Usage: smoke_test.py BUILD (WINEPREFIX set)."""
 import glob, os, re, shutil, subprocess, sys, time
@@ -210,6 +211,40 @@ try:
         check(back == last, f"and brought back it is at its place ({back})")
         run("wmctrl", "-i", "-c", ids[0])
     wait_gone(app)
+
+    # A full disk under the application data (a small file system mounted
+    # over it, which takes root): closing shows the error box, and another
+    # as the program ends; the file stays as it was.
+    roaming = os.path.dirname(appdata_ini)
+    if os.geteuid() == 0 and subprocess.call(["mount", "-t", "tmpfs", "-o", "size=64k", "trocalia-full-disk",
+                                              roaming]) == 0:
+        try:
+            with open(appdata_ini, "w", encoding="latin-1", newline="\r\n") as f:
+                f.write("[TForm1]\nFlags=5\n")
+            subprocess.call(["dd", "if=/dev/zero", "of=" + os.path.join(roaming, "filler"), "bs=4k"],
+                            stderr=subprocess.DEVNULL)
+            app, w = launch()
+            time.sleep(1.5)
+            boxes = []
+            if w:
+                run("wmctrl", "-i", "-c", w)
+                time.sleep(3)
+                boxes = [x for x in run("xdotool", "search", "--onlyvisible", "--name", "^Trocalia$").stdout.split()
+                         if x != w]
+            check(app.poll() is None and len(boxes) == 1, f"on a full disk closing shows an error box ({boxes})")
+            run("import", "-window", "root", os.path.join(build, "wine-full-disk.png"))
+            run("xdotool", "key", "Return")
+            time.sleep(3)
+            again = run("xdotool", "search", "--onlyvisible", "--name", "^Trocalia$").stdout.split()
+            check(app.poll() is None and len(again) == 1, f"and another as the program ends ({again})")
+            run("xdotool", "key", "Return")
+            check(wait_gone(app), "after which the program ends")
+            check(open(appdata_ini, encoding="latin-1").read() == "[TForm1]\nFlags=5\n",
+                  "and the file is as it was")
+        finally:
+            if app.poll() is None:
+                app.kill()
+            subprocess.call(["umount", roaming])
 
     # The installer.
     r = run("wine", setup, "/S", timeout=180)
