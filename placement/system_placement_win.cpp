@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window's placement as Windows keeps it: its own placement record in work-area coordinates, its metrics.
 #include "placement/window_placement.h"
+#include "platform/window_system.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -118,28 +119,13 @@ public:
     QList<QRect> screens() const override
     {
         QList<QRect> all;
-        EnumDisplayMonitors(nullptr, nullptr, addWorkArea, reinterpret_cast<LPARAM>(&all));
+        for (const platform::Monitor& m : platform::monitors())
+            all << QRect(m.area.topLeft(), m.workArea.size());
         return all;
     }
 
 private:
     HWND handle() const { return reinterpret_cast<HWND>(m_window->winId()); }
-
-    static BOOL CALLBACK addWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM list)
-    {
-        MONITORINFO info{};
-        info.cbSize = sizeof info;
-        if (!GetMonitorInfoW(monitor, &info))
-            return TRUE;
-        const QRect area(info.rcMonitor.left, info.rcMonitor.top, info.rcWork.right - info.rcWork.left,
-                         info.rcWork.bottom - info.rcWork.top);
-        auto* all = reinterpret_cast<QList<QRect>*>(list);
-        if (info.dwFlags & MONITORINFOF_PRIMARY)
-            all->prepend(area);
-        else
-            all->append(area);
-        return TRUE;
-    }
 
     static int screenLogicalPixelsPerInch()
     {

@@ -2,7 +2,7 @@
 // The standard streams on Linux already reach the terminal, in the locale's encoding.
 #include "platform/console.h"
 
-#include <QString>
+#include <QByteArray>
 
 namespace platform {
 
@@ -10,7 +10,7 @@ void useParentConsole() {}
 
 void writeText(std::FILE* stream, QStringView text)
 {
-    const QByteArray bytes = text.toString().toLocal8Bit();
+    const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 

@@ -2,7 +2,7 @@
 // A windowed Windows program's standard streams, joined to the console of the command prompt that started it, and text written to them.
 #include "platform/console.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +53,7 @@ void writeText(std::FILE* stream, QStringView text)
         if (done > 0 || text.isEmpty())
             return;
     }
-    const QByteArray bytes = text.toString().toLocal8Bit();
+    const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 

@@ -18,6 +18,7 @@ struct Monitor {
     QRect area;          // in the window system's pixels
     double scale = 1.0;  // window-system pixels per toolkit pixel
     QString name = {};   // as the toolkit names its screen; may be empty
+    QRect workArea = {}; // the part windows go in, taskbars left out, where the system says (Windows); else empty
 };
 
 // A length times a scale, rounded to the nearest pixel (halves away from

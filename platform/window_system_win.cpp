@@ -25,9 +25,9 @@ BOOL CALLBACK addMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(monitor, &info))
         return TRUE;
-    const RECT& r = info.rcMonitor;
+    const auto rect = [](const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); };
     const QString device = QString::fromWCharArray(info.szDevice);
-    Monitor m{QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), scaleOf(device), device};
+    Monitor m{rect(info.rcMonitor), scaleOf(device), device, rect(info.rcWork)};
     auto* all = reinterpret_cast<QList<Monitor>*>(list);
     if (info.dwFlags & MONITORINFOF_PRIMARY)
         all->prepend(m);

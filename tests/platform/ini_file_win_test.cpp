@@ -35,11 +35,12 @@ struct Outcome {
     QByteArray after;
 };
 
-Outcome loadWriteSave(const QString& path)
+Outcome loadWriteSave(const QString& path, const QString& key = QStringLiteral("Flags"),
+                      const QString& value = QStringLiteral("0"))
 {
     platform::IniFile ini(path, QStringLiteral("trocalia.INI"));
     ini.load();
-    ini.write(QStringLiteral("TForm1"), QStringLiteral("Flags"), QStringLiteral("0"));
+    ini.write(QStringLiteral("TForm1"), key, value);
     bool failed = false;
     try {
         ini.save();
@@ -121,19 +122,10 @@ TEST(IniFileOnWindows, AFullDiskKeepsTheFile)
     ASSERT_EQ(before, "[TForm1]\nFlags=5\n");
     const QStringList files = QDir(disk).entryList(QDir::Files);
 
-    platform::IniFile ini(path, QStringLiteral("trocalia.INI"));
-    ini.load();
     // More than fits in what the old file's block leaves.
-    ini.write(QStringLiteral("TForm1"), QStringLiteral("NormPos"), QString(8000, u'1'));
-    bool failed = false;
-    try {
-        ini.save();
-    } catch (const platform::Exception& e) {
-        failed = true;
-        EXPECT_EQ(e.message(), QStringLiteral("No se puede escribir en trocalia.INI"));
-    }
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(contents(path), before);
+    const Outcome o = loadWriteSave(path, QStringLiteral("NormPos"), QString(8000, u'1'));
+    EXPECT_TRUE(o.failed);
+    EXPECT_EQ(o.after, before);
     // No temporary file is left behind to take up what room there is.
     EXPECT_EQ(QDir(disk).entryList(QDir::Files), files);
 }

@@ -63,9 +63,11 @@ def stored_place():
     return (tuple(map(int, m.groups())) if m else None), re.findall(r"^NormPos(\(\d+x\d+\))=", text, re.M)
 
 
-def launch():
+def launch(shown=True):
+    """The program, and its window once it is on the screen (not waited for
+    when it may start minimised)."""
     proc = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return proc, window_of("Trocalia")
+    return proc, window_of("Trocalia") if shown else None
 
 
 def wait_gone(proc, timeout=30):
@@ -109,8 +111,7 @@ try:
 
     # The window.
     start = time.time()
-    app = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    w = window_of("Trocalia")
+    app, w = launch()
     check(w is not None, f"the window titled Trocalia appears ({time.time() - start:.1f} s)")
     if w is None:
         raise SystemExit(1)
@@ -140,8 +141,7 @@ try:
     check("[TForm1]" in saved and "NormPos=" in saved,
           f"closing writes the placement file in the application data ({appdata_ini})")
 
-    app = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    w = window_of("Trocalia")
+    app, w = launch()
     if not w:
         print("  windows named Trocalia:", run("xdotool", "search", "--name", "Trocalia").stdout.split(),
               "all:", [run("xdotool", "getwindowname", x).stdout.strip()
@@ -199,7 +199,7 @@ try:
     text = open(appdata_ini, encoding="latin-1").read() if os.path.exists(appdata_ini) else ""
     check(re.search(r"^ShowCmd=2\s*$", text, re.M) and stored_place()[0] == ended,
           f"and the file says so, its place kept ({stored_place()[0]})")
-    app = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    app, _ = launch(shown=False)
     time.sleep(4)
     ids = run("xdotool", "search", "--name", "^Trocalia$").stdout.split()
     states = [run("xprop", "-id", i, "WM_STATE").stdout for i in ids]
