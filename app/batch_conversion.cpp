@@ -87,52 +87,93 @@ LineConverter converterForLocale(Direction direction)
 
 namespace {
 
+// Results on their way out, in blocks; every write checked. Once a write
+// fails the output is lost and nothing more is converted.
 class Output {
 public:
     Output(const LineConverter& converter, std::FILE* out, std::FILE* err, const char* unit)
-        : m_converter(converter), m_out(out), m_err(err), m_unit(unit) {}
+        : m_converter(converter), m_out(out), m_err(err), m_unit(unit)
+    {
+        m_bytes.reserve(kBlock + 64);
+    }
 
-    void line(QStringView text)
+    // One amount; false once the output is lost.
+    bool line(QStringView text)
     {
         ++m_number;
         const LineResult r = m_converter.convert(text);
         if (r.error) {
             m_failed = true;
-            const QString report = platform::programMessage(
-                QStringLiteral("%1 %2: %3\n").arg(QString::fromUtf8(m_unit)).arg(m_number).arg(*r.error));
-            std::fflush(m_out); // what came before it is out first
-            platform::writeText(m_err, report);
+            // What came before it is out first.
+            if (!flush() || std::fflush(m_out) != 0)
+                return lose();
+            const QString report = QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(m_unit)).arg(m_number).arg(*r.error);
+            platform::writeText(m_err, platform::printable(platform::programMessage(report)) + u'\n');
         }
-        if (!ascii(r.text, m_bytes)) {
-            platform::writeText(m_out, QString(r.text + u'\n'));
-            return;
+        if (!appendAscii(r.text)) {
+            if (!flush() || !platform::writeText(m_out, QString(r.text + u'\n')))
+                return lose();
+            return true;
         }
         m_bytes += '\n';
-        std::fwrite(m_bytes.constData(), 1, size_t(m_bytes.size()), m_out);
+        return m_bytes.size() < kBlock || flush() || lose();
     }
 
-    // Plain ASCII text, the common case, as bytes; false for any other.
-    static bool ascii(const QString& text, QByteArray& bytes)
+    // Everything written and flushed; false (and said on the error stream)
+    // when some of it was lost.
+    bool finish()
     {
-        bytes.resize(text.size());
-        for (qsizetype k = 0; k < text.size(); ++k) {
-            const char16_t c = text[k].unicode();
-            if (c >= 0x80)
-                return false;
-            bytes[k] = char(c);
-        }
+        if (m_lost || !flush() || std::fflush(m_out) != 0 || std::ferror(m_out))
+            return lose();
         return true;
     }
 
     bool failed() const { return m_failed; }
 
 private:
+    static constexpr qsizetype kBlock = 1 << 16;
+
+    // Plain ASCII text, the common case, added as bytes; false for any other.
+    bool appendAscii(const QString& text)
+    {
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + text.size());
+        char* out = m_bytes.data() + at;
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x80) {
+                m_bytes.truncate(at);
+                return false;
+            }
+            *out++ = char(c.unicode());
+        }
+        return true;
+    }
+
+    bool flush()
+    {
+        const size_t n = size_t(m_bytes.size());
+        const bool written = n == 0 || std::fwrite(m_bytes.constData(), 1, n, m_out) == n;
+        m_bytes.clear();
+        return written;
+    }
+
+    // The output is lost: said once, with the system's reason.
+    bool lose()
+    {
+        if (!m_lost) {
+            m_lost = true;
+            platform::writeText(m_err, platform::writeFailureMessage(errno));
+        }
+        return false;
+    }
+
     const LineConverter& m_converter;
     std::FILE* m_out;
     std::FILE* m_err;
     const char* m_unit;
     qint64 m_number = 0;
     bool m_failed = false;
+    bool m_lost = false;
     QByteArray m_bytes;
 };
 
@@ -143,9 +184,9 @@ int run(const LineConverter& converter, const QStringList& amounts, std::FILE* i
     if (!amounts.isEmpty()) {
         Output o(converter, out, err, "argumento");
         for (const QString& a : amounts)
-            o.line(a);
-        std::fflush(out);
-        return o.failed() ? 1 : 0;
+            if (!o.line(a))
+                break;
+        return o.finish() && !o.failed() ? 0 : 1;
     }
 
     // Standard input a block at a time. A line longer than a field takes is
@@ -156,18 +197,25 @@ int run(const LineConverter& converter, const QStringList& amounts, std::FILE* i
     // (At most four bytes a character: what is kept is still more than a
     // field takes, and is refused as such.)
     QByteArray line;
-    const auto isAscii = [](const QByteArray& b) {
-        for (char c : b)
-            if (static_cast<unsigned char>(c) >= 0x80)
-                return false;
-        return true;
-    };
+    QString text;
     const auto finish = [&] {
-        o.line(isAscii(line) ? QString::fromLatin1(line) : QString::fromLocal8Bit(line));
+        // Plain ASCII, the common case, straight into the text kept from
+        // line to line.
+        text.resize(line.size());
+        QChar* t = text.data();
+        for (const char c : line) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                text = platform::fromInputBytes(line);
+                break;
+            }
+            *t++ = QChar(char16_t(static_cast<unsigned char>(c)));
+        }
         line.clear();
+        return o.line(text);
     };
     bool pending = false;
-    for (;;) {
+    bool lost = false;
+    while (!lost) {
         const size_t n = std::fread(block.data(), 1, block.size(), in);
         if (n == 0)
             break;
@@ -181,14 +229,18 @@ int run(const LineConverter& converter, const QStringList& amounts, std::FILE* i
             pending = true;
             if (!nl)
                 break;
-            finish();
             pending = false;
+            if (!finish()) {
+                lost = true;
+                break;
+            }
             p = nl + 1;
         }
     }
-    if (pending) // a last line without its ending
+    if (pending && !lost) // a last line without its ending
         finish();
-    std::fflush(out);
+    if (!o.finish())
+        return 1;
     if (std::ferror(in)) {
         platform::writeText(err, platform::programMessage(QStringLiteral("no se puede leer la entrada\n")));
         return 1;

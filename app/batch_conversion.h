@@ -58,8 +58,12 @@ LineConverter converterForLocale(Direction direction);
 // writing one result a line to `out` as it goes (memory stays constant
 // whatever the input's size) and each failure to `err` with its line (or
 // argument) number: "trocalia: línea 3: 'abc' no es un valor punto flotante
-// válido." A failed line leaves an empty line in `out`, so the lines stay
-// aligned. Returns the exit status: 1 if any line failed, else 0.
+// válido." (the line's control characters shown as escapes). A failed line
+// leaves an empty line in `out`, so the lines stay aligned. An output that
+// takes not all it is given (a full disk, a closed stream) ends the run at
+// once, said on `err` with the system's reason, and leaves `out`'s error flag
+// set; a reader that has gone (a broken pipe) is not told. Returns the exit
+// status: 1 if any line failed or the output was lost, else 0.
 int run(const LineConverter& converter, const QStringList& amounts, std::FILE* in, std::FILE* out, std::FILE* err);
 
 } // namespace batch_conversion

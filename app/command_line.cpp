@@ -2,6 +2,7 @@
 // Reading the program's own options before the toolkit starts.
 #include "app/command_line.h"
 
+#include "platform/console.h"
 #include "platform/program_name.h"
 
 #ifndef TROCALIA_VERSION
@@ -100,7 +101,7 @@ QString versionText()
 QString unknownText(const QString& argument)
 {
     return platform::programMessage(QStringLiteral("argumento desconocido «%1»; pruebe «%2 --help».\n")
-                                        .arg(argument, platform::kProgramName));
+                                        .arg(platform::printable(argument), platform::kProgramName));
 }
 
 } // namespace command_line

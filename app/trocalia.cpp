@@ -17,10 +17,36 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 namespace {
+
+// Standard output closed at the end of a command-line answer: an answer lost
+// on its way (a full disk, a closed stream) is said once, and the status is 1.
+// A stream whose error flag is set has had its loss said already.
+int closeOutput(int status)
+{
+    if (std::ferror(stdout)) {
+        std::fclose(stdout);
+        return 1;
+    }
+    if (platform::close(stdout))
+        return status;
+    platform::writeText(stderr, platform::writeFailureMessage(errno));
+    return 1;
+}
+
+// A whole answer on standard output.
+int answer(const QString& text)
+{
+    if (!platform::writeText(stdout, text)) {
+        platform::writeText(stderr, platform::writeFailureMessage(errno));
+        return 1;
+    }
+    return closeOutput(0);
+}
 
 // Read with the PNG decoder built into Qt. Left to guess the format, the image
 // reader loads every image format plug-in (and libjpeg with one of them) to ask
@@ -39,28 +65,26 @@ int main(int argc, char** argv)
     // Answered before anything else: no display, no window, no file.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << platform::fromInputBytes(argv[i]);
     const auto request = command_line::read(arguments);
     if (request.kind != command_line::Request::Run)
         platform::useParentConsole();
     switch (request.kind) {
     case command_line::Request::Help:
-        platform::writeText(stdout, command_line::helpText());
-        return 0;
+        return answer(command_line::helpText());
     case command_line::Request::Version:
-        platform::writeText(stdout, command_line::versionText());
-        return 0;
+        return answer(command_line::versionText());
     case command_line::Request::Unknown:
         platform::writeText(stderr, command_line::unknownText(request.unknown));
         return 2;
     case command_line::Request::ToEuros:
     case command_line::Request::ToPesetas:
         // No toolkit, no display, no placement file: amounts in, amounts out.
-        return batch_conversion::run(batch_conversion::converterForLocale(
-                                         request.kind == command_line::Request::ToEuros
-                                             ? batch_conversion::Direction::ToEuros
-                                             : batch_conversion::Direction::ToPesetas),
-                                     request.amounts, stdin, stdout, stderr);
+        return closeOutput(batch_conversion::run(batch_conversion::converterForLocale(
+                                                     request.kind == command_line::Request::ToEuros
+                                                         ? batch_conversion::Direction::ToEuros
+                                                         : batch_conversion::Direction::ToPesetas),
+                                                 request.amounts, stdin, stdout, stderr));
     case command_line::Request::Run:
         break;
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The terminal a command-line answer goes to.
+// The terminal a command-line answer goes to: what is read from it, what is written to it, and how a failed write is said.
 #pragma once
 
+#include <QByteArrayView>
+#include <QString>
 #include <QStringView>
 
 #include <cstdio>
@@ -16,7 +18,31 @@ void useParentConsole();
 // Writes `text` to `stream` as the reader will see it: in the locale's
 // encoding, or, where the stream is a Windows console, as the console's own
 // characters, whatever its code page (a console shows text in a code page
-// other than a file's).
-void writeText(std::FILE* stream, QStringView text);
+// other than a file's). False when the stream did not take all of it; errno
+// says why.
+bool writeText(std::FILE* stream, QStringView text);
+
+// Bytes given on the command line or read from a stream, as characters, in
+// the encoding the system gives its programs' text. A byte that is no
+// character of it is kept as the lone surrogate U+DC80 + byte, so that
+// printable() can name it; such a text is never a number.
+QString fromInputBytes(QByteArrayView bytes);
+
+// A text as it may be shown on a terminal: control characters (C0, DEL, C1),
+// invisible format characters (such as the direction overrides), line and
+// paragraph separators, and bytes that were no characters are written as
+// escapes ("\x1b", "\u202e", "\U000e0001"); every other character, letters
+// with accents and the euro sign among them, stays as it is.
+QString printable(QStringView text);
+
+// Flushes and closes `stream`: false when anything written to it was lost
+// (errno says why).
+bool close(std::FILE* stream);
+
+// What the program says when its output could not be written, with the
+// system's reason for `error` (an errno value), as one line: "trocalia: no se
+// puede escribir en la salida estándar: No space left on device\n". Empty for
+// a pipe whose reader has gone (EPIPE): the reader asked for no more.
+QString writeFailureMessage(int error);
 
 } // namespace platform

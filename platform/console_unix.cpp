@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The standard streams on Linux already reach the terminal, in the locale's encoding.
+// The standard streams on Linux already reach the terminal, in the locale's encoding (UTF-8).
 #include "platform/console.h"
 
 #include <QByteArray>
@@ -8,10 +8,47 @@ namespace platform {
 
 void useParentConsole() {}
 
-void writeText(std::FILE* stream, QStringView text)
+bool writeText(std::FILE* stream, QStringView text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+}
+
+// The toolkit takes the locale's text to be UTF-8, as the desktop does.
+QString fromInputBytes(QByteArrayView bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const auto continuation = [&](qsizetype k) { return k < bytes.size() && (byte(k) & 0xC0) == 0x80; };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const unsigned char b = byte(i);
+        if (b < 0x80) {
+            out += QChar(b);
+            ++i;
+            continue;
+        }
+        // The length a lead byte announces, and the least code point of that
+        // length (no overlong forms).
+        const int length = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        char32_t c = length == 2 ? b & 0x1F : length == 3 ? b & 0x0F : b & 0x07;
+        bool valid = length > 0;
+        for (int k = 1; valid && k < length; ++k) {
+            valid = continuation(i + k);
+            if (valid)
+                c = (c << 6) | (byte(i + k) & 0x3F);
+        }
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && c >= kLeast[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+        if (!valid) {
+            out += QChar(char16_t(0xDC00 + b));
+            ++i;
+            continue;
+        }
+        out += QStringView(QChar::fromUcs4(c));
+        i += length;
+    }
+    return out;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include <io.h>
@@ -36,7 +37,7 @@ void useParentConsole()
 // A console opened for writing only (as the streams are) cannot be asked its
 // mode: a character device is tried as a console, and one that refuses the
 // first characters (NUL, a serial port) takes bytes.
-void writeText(std::FILE* stream, QStringView text)
+bool writeText(std::FILE* stream, QStringView text)
 {
     const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
     if (h != INVALID_HANDLE_VALUE && GetFileType(h) == FILE_TYPE_CHAR) {
@@ -50,11 +51,22 @@ void writeText(std::FILE* stream, QStringView text)
                 break;
             done += written;
         }
-        if (done > 0 || text.isEmpty())
-            return;
+        if (done == text.size())
+            return true;
+        if (done > 0) {
+            errno = EIO;
+            return false;
+        }
     }
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+}
+
+// Windows gives a program's arguments and a file's text in the system's code
+// page, in which every byte is a character.
+QString fromInputBytes(QByteArrayView bytes)
+{
+    return QString::fromLocal8Bit(bytes);
 }
 
 } // namespace platform

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -146,6 +149,73 @@ TEST(BatchConversion, StreamKeepsTheLinesAligned)
     const Ran huge = runOn(euros, {}, std::string(300000, '7') + "\n1000\n");
     EXPECT_EQ(huge.out, "\n6,01\n");
     EXPECT_EQ(huge.status, 1);
+}
+
+// Bad lines are quoted as terminal text: what a terminal would obey (escape
+// sequences, bells, NULs, direction overrides) and bytes that are no text
+// are shown as escapes; letters, the euro sign and the line number stay.
+TEST(BatchConversion, BadLinesAreQuotedWithoutControlCharacters)
+{
+    const LineConverter euros(Direction::ToEuros, kC, false);
+    const struct Case {
+        std::string line;
+        const char* quoted; // as the message quotes it
+    } cases[] = {
+        {"x\033]0;owned\007\033[31m", "x\\x1b]0;owned\\x07\\x1b[31m"},
+        {std::string("1\0002", 3), "1\\x002"},
+        {"\x7f\xc2\x9b""2J", "\\x7f\\x9b2J"},                 // DEL, the C1 control CSI
+        {"abc\xff\xfe", "abc\\xff\\xfe"},                       // bytes that are no UTF-8
+        {"\xc3\xb1o\xe2\x82\xac", "ño€"},                      // text as it is
+        {"a\xe2\x80\xae" "b\xe2\x80\xa8", "a\\u202eb\\u2028"},     // a direction override, a line separator
+        {"\xf3\xa0\x80\x81z", "\\U000e0001z"},                   // a tag character
+        {"\xc0\xaf", "\\xc0\\xaf"},                              // an overlong "/"
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                    // an encoded surrogate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        const Ran r = runOn(euros, {}, "1000\n" + c.line + "\n");
+        EXPECT_EQ(r.out, "6.01\n\n");
+        EXPECT_EQ(r.err, std::string("trocalia: línea 2: '") + c.quoted + "' no es un valor punto flotante válido.\n");
+        EXPECT_EQ(r.status, 1);
+    }
+    const Ran args = runOn(euros, {QStringLiteral("\x1b[2J"), QStringLiteral("5\u00a0€")}, "");
+    EXPECT_EQ(args.err, "trocalia: argumento 1: '\\x1b[2J' no es un valor punto flotante válido.\n"
+                        "trocalia: argumento 2: '5\u00a0€' no es un valor punto flotante válido.\n");
+}
+
+// An output that takes nothing (a full disk) is a failure said once on the
+// error stream, and the run stops there: status 1, whatever the lines.
+TEST(BatchConversion, ALostOutputIsAFailure)
+{
+    const LineConverter euros(Direction::ToEuros, kC, false);
+    std::setlocale(LC_MESSAGES, ""); // as the program words the reason
+    const std::string expected = "trocalia: no se puede escribir en la salida estándar: " + std::string(std::strerror(ENOSPC)) + "\n";
+    std::string many;
+    for (int i = 0; i < 200000; ++i)
+        many += "1000\n";
+    const struct Case {
+        QStringList amounts;
+        std::string input;
+    } cases[] = {{{QStringLiteral("1000")}, ""}, {{}, "1000\n"}, {{}, many}, {{}, "abc\n1000\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.size());
+        std::FILE* in = std::tmpfile();
+        std::FILE* full = std::fopen("/dev/full", "w");
+        std::FILE* err = std::tmpfile();
+        ASSERT_TRUE(full);
+        std::fwrite(c.input.data(), 1, c.input.size(), in);
+        std::rewind(in);
+        EXPECT_EQ(batch_conversion::run(euros, c.amounts, in, full, err), 1);
+        EXPECT_TRUE(std::ferror(full));
+        EXPECT_LE(std::ftell(in), 1 << 17); // stopped at the first lost block, of a million bytes
+        std::rewind(err);
+        char buf[4096] = {};
+        const size_t n = std::fread(buf, 1, sizeof buf - 1, err);
+        const std::string said(buf, n);
+        EXPECT_TRUE(said.ends_with(expected) && said.find(expected) == said.rfind(expected)) << said;
+        for (std::FILE* f : {in, full, err})
+            std::fclose(f);
+    }
 }
 
 // Random amounts of the sizes found in lists, each way, against the exact

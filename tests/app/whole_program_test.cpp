@@ -118,6 +118,8 @@ TEST(CommandLine, AnsweredWithoutADisplay)
         {{"--help"}, 0, "Uso: trocalia", ""},
         {{"--version"}, 0, "trocalia " TROCALIA_VERSION "\n", ""},
         {{"--bogus"}, 2, "", "trocalia: argumento desconocido «--bogus»"},
+        {{"--\x1b]0;owned\x07"}, 2, "", "trocalia: argumento desconocido «--\\x1b]0;owned\\x07»"},
+        {{QString::fromUtf8("-ñ\xe2\x80\xae")}, 2, "", "trocalia: argumento desconocido «-ñ\\u202e»"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -159,6 +161,44 @@ TEST(CommandLine, AnsweredWithoutADisplay)
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(config.filePath(QStringLiteral("trocalia.INI")))); // the window was shown
+}
+
+// An answer that cannot be written is a failure, said on standard error:
+// standard output full or closed, for a conversion and for --help alike. A
+// reader that goes away early (a broken pipe) ends the program without a
+// word, as a pipe's writer is expected to end.
+TEST(CommandLine, ALostAnswerIsAFailure)
+{
+    const struct Case {
+        const char* shell; // "$0" is the program
+        bool said;         // a message and status 1
+    } cases[] = {
+        {"\"$0\" --a-euros 1000 >/dev/full", true},
+        {"yes 1000 | head -n 200000 | \"$0\" -e >/dev/full", true},
+        {"\"$0\" -e 1000 >&-", true},
+        {"\"$0\" --help >/dev/full", true},
+        {"\"$0\" --version >&-", true},
+        {"yes 1000 | head -n 200000 | \"$0\" -e | head -n 1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shell);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(c.shell), QStringLiteral(TROCALIA_BINARY)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        if (c.said) {
+            EXPECT_EQ(p.exitCode(), 1);
+            EXPECT_TRUE(err.startsWith(QStringLiteral("trocalia: no se puede escribir en la salida estándar: ")))
+                << err.toStdString();
+            EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+        } else {
+            EXPECT_EQ(p.readAllStandardOutput(), "6.01\n");
+            EXPECT_EQ(err, QString());
+        }
+    }
 }
 
 // Ended by a signal, the program never waits on an error box: a save that
