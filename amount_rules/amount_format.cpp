@@ -96,37 +96,45 @@ QString general(Amount value, int digits, Separators s)
     return r;
 }
 
-QString format(Amount value, QStringView pattern, Separators s)
+NumberPattern readPattern(QStringView pattern)
 {
-    if (!std::isfinite(value))
-        return nonFinite(value);
-
-    // What the pattern asks for.
+    NumberPattern p;
     const qsizetype dot = pattern.indexOf(u'.');
-    const bool grouping = pattern.contains(u',');
-    int minInt = 0, maxDecimals = 0, minDecimals = 0;
+    p.grouping = pattern.contains(u',');
     for (qsizetype k = 0; k < pattern.size(); ++k) {
         const QChar c = pattern[k];
         if (c != u'0' && c != u'#')
             continue;
         if (dot < 0 || k < dot) {
             if (c == u'0')
-                ++minInt;
+                ++p.minInteger;
         } else {
-            ++maxDecimals;
+            ++p.maxDecimals;
             if (c == u'0')
-                minDecimals = maxDecimals;
+                p.minDecimals = p.maxDecimals;
         }
     }
+    return p;
+}
+
+QString format(Amount value, QStringView pattern, Separators s)
+{
+    return format(value, readPattern(pattern), s);
+}
+
+QString format(Amount value, const NumberPattern& pattern, Separators s)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
 
     Decimal d = toDecimal(value, 18);
-    roundTo(d, maxDecimals);
+    roundTo(d, pattern.maxDecimals);
     if (d.point >= 19)
         return general(value, 15, s);
 
     // At most 18 integer digits with their separators, and the decimals.
-    const int intCount = std::max(d.point, minInt);
-    const int decCount = std::max(d.count - d.point, minDecimals);
+    const int intCount = std::max(d.point, pattern.minInteger);
+    const int decCount = std::max(d.count - d.point, pattern.minDecimals);
     QString r(1 + intCount + intCount / 3 + 1 + std::max(decCount, 0), Qt::Uninitialized);
     QChar* out = r.data();
     if (d.negative && d.count > 0)
@@ -134,7 +142,7 @@ QString format(Amount value, QStringView pattern, Separators s)
     // Digit k of the number, counting from its first integer digit.
     const auto digit = [&d](int k) { return k >= 0 && k < d.count ? QChar(d.digits[k]) : QChar(u'0'); };
     for (int k = 0; k < intCount; ++k) {
-        if (grouping && thousandsSeparatorBefore(k, intCount))
+        if (pattern.grouping && thousandsSeparatorBefore(k, intCount))
             *out++ = s.thousands;
         *out++ = digit(d.point - intCount + k);
     }

@@ -31,6 +31,21 @@ constexpr bool thousandsSeparatorBefore(qsizetype k, qsizetype digits)
 // es_ES: (1234567.5, ",0.00") -> "1.234.567,50"; (0.6, "0.##") -> "0,6".
 QString format(Amount value, QStringView pattern, Separators s);
 
+// What a pattern asks for, read once for many values: the integer digits
+// always shown, the decimals shown at most and at least, and whether
+// thousands are grouped. ",0.00" -> {1, 2, 2, true}.
+struct NumberPattern {
+    int minInteger = 0;
+    int maxDecimals = 0;
+    int minDecimals = 0;
+    bool grouping = false;
+    friend bool operator==(const NumberPattern&, const NumberPattern&) = default;
+};
+NumberPattern readPattern(QStringView pattern);
+
+// format() with a pattern already read.
+QString format(Amount value, const NumberPattern& pattern, Separators s);
+
 // General notation: at most `digits` significant digits, no grouping, an
 // exponent ("E", "-" when negative, no leading zeros) when the decimal
 // exponent is below -5 or at least `digits`. (1e20, 15) -> "1E20".

@@ -125,8 +125,29 @@ std::optional<Amount> parse(QStringView t, QChar decimal)
     return negative ? -value : value;
 }
 
+namespace {
+
+// Whether clean() would give the text back as it is: no blank at either end,
+// nothing it deletes or maps, not empty, not a lone "-". Most amounts are.
+bool cleanAlready(QStringView text, Separators s)
+{
+    if (text.isEmpty() || text.front() == u' ' || text.back() == u' ' || text == u"-")
+        return false;
+    const bool dropThousands = s.decimal != s.thousands;
+    const bool mapDot = s.decimal != u'.' && s.thousands != u'.';
+    const bool mapComma = s.decimal != u',' && s.thousands != u',';
+    for (const QChar c : text)
+        if ((dropThousands && c == s.thousands) || (mapDot && c == u'.') || (mapComma && c == u','))
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::optional<Amount> read(QStringView text, Separators s)
 {
+    if (cleanAlready(text, s)) // the same reading, without the copy
+        return parse(text, s.decimal);
     return parse(clean(text, s), s.decimal);
 }
 

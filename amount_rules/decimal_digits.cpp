@@ -44,8 +44,10 @@ std::optional<Decimal> byWholeNumbers(Amount v, int sig)
     const int shift = 64 - e2;
     if (shift < 1 || shift > 127 || sig < 1 || sig > 19)
         return std::nullopt;
-    // The decimal exponent, possibly one off; corrected below.
-    int exp10 = int(std::floor(std::log10(std::fabs(v))));
+    // The decimal exponent, possibly one off; corrected below. |v| lies in
+    // [2^(e2-1), 2^e2), so its decimal exponent is floor((e2-1) log10 2) or
+    // one more (1233 / 4096 is log10 2 to within 3E-6, and |e2| < 64 here).
+    int exp10 = ((e2 - 1) * 1233) >> 12;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = sig - 1 - exp10;
         if (k < 0 || k > 19)

@@ -46,10 +46,10 @@ QString displayPattern(Direction direction)
 
 LineConverter::LineConverter(Direction direction, platform::Separators separators, bool grouping)
     : m_direction(direction), m_separators(separators),
-      m_pattern(displayPattern(direction))
+      m_pattern(amount_text::readPattern(displayPattern(direction)))
 {
     if (!grouping)
-        m_pattern.remove(u',');
+        m_pattern.grouping = false;
 }
 
 LineResult LineConverter::convert(QStringView line) const
@@ -196,24 +196,22 @@ int run(const LineConverter& converter, const QStringList& amounts, std::FILE* i
     std::vector<char> block(1 << 16);
     // (At most four bytes a character: what is kept is still more than a
     // field takes, and is refused as such.)
-    QByteArray line;
+    QByteArray line; // a line that began in an earlier block
     QString text;
-    const auto finish = [&] {
+    const auto convert = [&](const char* b, const char* e) {
         // Plain ASCII, the common case, straight into the text kept from
         // line to line.
-        text.resize(line.size());
+        text.resize(e - b);
         QChar* t = text.data();
-        for (const char c : line) {
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                text = platform::fromInputBytes(line);
+        for (const char* c = b; c < e; ++c) {
+            if (static_cast<unsigned char>(*c) >= 0x80) {
+                text = platform::fromInputBytes(QByteArrayView(b, e));
                 break;
             }
-            *t++ = QChar(char16_t(static_cast<unsigned char>(c)));
+            *t++ = QChar(char16_t(static_cast<unsigned char>(*c)));
         }
-        line.clear();
         return o.line(text);
     };
-    bool pending = false;
     bool lost = false;
     while (!lost) {
         const size_t n = std::fread(block.data(), 1, block.size(), in);
@@ -224,21 +222,22 @@ int run(const LineConverter& converter, const QStringList& amounts, std::FILE* i
         while (p < end) {
             const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
             const char* stop = nl ? nl : end;
-            const qsizetype room = kKeep - line.size();
-            line.append(p, std::min<qsizetype>(stop - p, room));
-            pending = true;
-            if (!nl)
-                break;
-            pending = false;
-            if (!finish()) {
-                lost = true;
-                break;
+            if (nl && line.isEmpty()) { // a whole line in this block
+                lost = !convert(p, std::min(nl, p + kKeep));
+            } else {
+                line.append(p, std::min<qsizetype>(stop - p, kKeep - line.size()));
+                if (!nl)
+                    break;
+                lost = !convert(line.cbegin(), line.cend());
+                line.clear();
             }
+            if (lost)
+                break;
             p = nl + 1;
         }
     }
-    if (pending && !lost) // a last line without its ending
-        finish();
+    if (!line.isEmpty() && !lost) // a last line without its ending
+        convert(line.cbegin(), line.cend());
     if (!o.finish())
         return 1;
     if (std::ferror(in)) {

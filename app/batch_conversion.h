@@ -2,6 +2,7 @@
 // Converting amounts from the command line or a stream, one a line, by the window's rules, without a window.
 #pragma once
 
+#include "amount_rules/amount_format.h"
 #include "platform/locale_separators.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ public:
 private:
     Direction m_direction;
     platform::Separators m_separators;
-    QString m_pattern;
+    amount_text::NumberPattern m_pattern;
 };
 
 // The separators and grouping of the locale that LC_ALL, LC_NUMERIC and LANG
