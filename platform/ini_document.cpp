@@ -60,6 +60,12 @@ QByteArray oneLine(const QString& s)
 
 IniDocument::IniDocument(QByteArray bytes)
 {
+    // Editors that mark UTF-8 text put a byte-order mark first: kept apart,
+    // so that the first line is read as it stands, and written back.
+    if (bytes.startsWith(kByteOrderMark)) {
+        m_byteOrderMark = kByteOrderMark.toByteArray();
+        bytes.remove(0, m_byteOrderMark.size());
+    }
     qsizetype start = 0;
     const qsizetype n = bytes.size();
     while (start < n) {
@@ -83,7 +89,8 @@ QByteArray IniDocument::bytes() const
     qsizetype size = 0;
     for (const Line& l : m_lines)
         size += l.text.size() + l.ending.size();
-    r.reserve(size);
+    r.reserve(m_byteOrderMark.size() + size);
+    r.append(m_byteOrderMark);
     for (const Line& l : m_lines)
         r.append(l.text).append(l.ending);
     return r;

@@ -16,7 +16,8 @@ namespace platform {
 // replaces the value of the first key of that name in the first section of
 // that name; a new key goes after the last non-blank line of its section, a
 // new section at the end of the file. Text is taken as Latin-1, so any bytes
-// survive a round trip.
+// survive a round trip. A UTF-8 byte-order mark at the start is passed over
+// in reading and kept in writing.
 class IniDocument {
 public:
     IniDocument() = default;
@@ -42,6 +43,8 @@ private:
     qsizetype findKey(qsizetype header, const QByteArray& key) const;
     QByteArray newLineEnding() const;
 
+    static constexpr QByteArrayView kByteOrderMark{"\xEF\xBB\xBF"};
+    QByteArray m_byteOrderMark; // the file's own, or empty
     QList<Line> m_lines;
 };
 

@@ -91,3 +91,29 @@ TEST(IniDocument, NewLineBeforeABlankLineSwallowsNothing)
     EXPECT_EQ(doc.bytes(), "[S]\ra=1\nb=2\n\n");
     EXPECT_EQ(IniDocument(doc.bytes()).bytes(), doc.bytes());
 }
+
+// A file saved by an editor that marks UTF-8 text (a byte-order mark first)
+// reads as if the mark were not there, and keeps it, and its one section,
+// when written back. A file without the mark gains none.
+TEST(IniDocument, AByteOrderMarkIsKeptAndPassedOver)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const struct Case {
+        QByteArray file;
+        QByteArray written;
+    } cases[] = {
+        {bom + "[TForm1]\r\nNormPos=1,2,3,4\r\n", bom + "[TForm1]\r\nNormPos=5,6,7,8\r\nFlags=0\r\n"},
+        {bom + "[tform1]\nNormPos=1,2,3,4\n", bom + "[tform1]\nNormPos=5,6,7,8\nFlags=0\n"},
+        {"[TForm1]\nNormPos=1,2,3,4\n", "[TForm1]\nNormPos=5,6,7,8\nFlags=0\n"},
+        {bom, bom + "[TForm1]\nNormPos=5,6,7,8\nFlags=0\n"},
+        {bom + "NormPos=9\n[TForm1]\nNormPos=1,2,3,4\n", bom + "NormPos=9\n[TForm1]\nNormPos=5,6,7,8\nFlags=0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        IniDocument doc(c.file);
+        EXPECT_EQ(doc.read("TForm1", "NormPos"), c.file.contains("1,2,3,4") ? "1,2,3,4" : "");
+        doc.write("TForm1", "NormPos", "5,6,7,8");
+        doc.write("TForm1", "Flags", "0");
+        EXPECT_EQ(doc.bytes(), c.written);
+    }
+}
