@@ -30,6 +30,9 @@ TEST(Group, DigitsAndCaret)
         {u"1000000", 7, kSpanish, u"1.000.000", 9},
         {u"-1234567", 8, kSpanish, u"-1.234.567", 10},
         {u"+1234", 5, kSpanish, u"+1.234", 6},
+        // A sign before digits that fill whole groups: no separator after it.
+        {u"-123456", 7, kSpanish, u"-123.456", 8},
+        {u"+123456", 1, kSpanish, u"+123.456", 2},
         {u"12345,678", 9, kSpanish, u"12.345,678", 10},
         {u"12345E10", 8, kSpanish, u"12.345E10", 9},
         {u"12345e1000", 10, kSpanish, u"12.345e1000", 11},
@@ -123,6 +126,11 @@ TEST(Typing, OnlyTheFirst63CharactersAreParsed)
     EXPECT_TRUE(edit_rules::isValidTypedText(t, kSpanish, 2));
     const QString bad = QStringLiteral("1") + QString(64, u'0') + u'x';
     EXPECT_FALSE(edit_rules::isValidTypedText(bad, kSpanish, 2));
+    // At the edge: a text that is a number up to its 63rd character and no
+    // number from its 64th is taken; one that is no number at its 63rd is not.
+    const QString number63 = QStringLiteral("1") + QString(61, u'0') + u'E';
+    EXPECT_TRUE(edit_rules::isValidTypedText(number63 + u'E', kSpanish, 2));
+    EXPECT_FALSE(edit_rules::isValidTypedText(number63.left(61) + QStringLiteral("EE"), kSpanish, 2));
 }
 
 TEST(Typing, NegativeAmountsTaken)

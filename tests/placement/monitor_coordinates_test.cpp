@@ -16,6 +16,8 @@ TEST(MonitorCoordinates, ToolkitCoordinatesPerMonitor)
     // Two monitors side by side, the second at twice the toolkit's scale.
     const QList<platform::Monitor> twice = {{QRect(0, 0, 1024, 768), 1.0}, {QRect(1024, 0, 800, 600), 2.0}};
     const QList<platform::Monitor> half = {{QRect(0, 0, 1024, 768), 1.5}, {QRect(1024, 0, 800, 600), 1.5}};
+    // Two monitors a pixel apart, the right one listed first.
+    const QList<platform::Monitor> apart = {{QRect(101, 0, 100, 100), 1.0}, {QRect(0, 0, 100, 100), 1.0}};
     struct Case {
         const char* what;
         const QList<platform::Monitor>& screens;
@@ -30,6 +32,9 @@ TEST(MonitorCoordinates, ToolkitCoordinatesPerMonitor)
         {"under the second: the nearest is the first", twice, QPoint(1030, 700), 0, QPoint(1030, 700)},
         {"right of everything: the second", twice, QPoint(2000, 100), 1, QPoint(1512, 50)},
         {"above everything, left of the first", twice, QPoint(-100, -50), 0, QPoint(-100, -50)},
+        {"one past the right edge of the last", twice, QPoint(1824, 100), 1, QPoint(1424, 50)},
+        {"in the gap, as near to each: the first listed", apart, QPoint(100, 50), 0, QPoint(100, 50)},
+        {"one past the left one's bottom: the left one", apart, QPoint(50, 100), 1, QPoint(50, 100)},
         {"at 1.5 on the second", half, QPoint(1200, 300), 1, QPoint(1141, 200)},
         {"at 1.5 on the first", half, QPoint(300, 150), 0, QPoint(200, 100)},
     };
