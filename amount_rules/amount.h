@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The type amounts of money are held in. Only the type: reading and writing are amount_text's.
+// The type amounts of money are held in. Only the type: reading is amount_read.h's, writing amount_format.h's.
 #pragma once
 
 #include <limits>

@@ -41,10 +41,7 @@ void roundTo(Decimal& d, int decimals)
             d.count = k + 1;
         }
     }
-    while (d.count > 0 && d.digits[d.count - 1] == '0')
-        --d.count;
-    if (d.count == 0)
-        d.point = 0;
+    dropTrailingZeros(d);
 }
 
 QString nonFinite(Amount v)

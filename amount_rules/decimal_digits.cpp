@@ -18,14 +18,6 @@ constexpr std::uint64_t kPow10[20] = {
     100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
     1000000000000000000ULL, 10000000000000000000ULL};
 
-void dropTrailingZeros(Decimal& d)
-{
-    while (d.count > 0 && d.digits[d.count - 1] == '0')
-        --d.count;
-    if (d.count == 0)
-        d.point = 0;
-}
-
 // |v| = m / 2^shift with a 64-bit m; the digits of m × 10^k / 2^shift, for
 // the k that leaves `sig` digits before the point, rounded to nearest with
 // ties to even. Nothing when a step would leave 128 bits.
@@ -90,6 +82,14 @@ std::optional<Decimal> byWholeNumbers(Amount v, int sig)
 }
 
 } // namespace
+
+void dropTrailingZeros(Decimal& d)
+{
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0)
+        d.point = 0;
+}
 
 Decimal toDecimalByPrintf(Amount v, int sig)
 {

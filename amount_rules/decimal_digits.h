@@ -22,6 +22,9 @@ struct Decimal {
 // otherwise from the C library.
 Decimal toDecimal(Amount v, int sig);
 
+// Drops the zeros at the end of the digits; a value left with none is 0.
+void dropTrailingZeros(Decimal& d);
+
 // The same from the C library alone, for comparison.
 Decimal toDecimalByPrintf(Amount v, int sig);
 

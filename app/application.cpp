@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/locale_watch.h"
 #include "platform/end_signals.h"
+#include "platform/program_name.h"
 #include "platform/services.h"
 
 #include <QAccessible>
@@ -40,9 +41,9 @@ namespace {
 // and one would keep the program from ending: errors go to standard error.
 class StandardErrorBox final : public platform::ErrorBox {
 public:
-    void show(const QString& caption, const QString& text) override
+    void show(const QString&, const QString& text) override
     {
-        platform::writeText(stderr, QString(caption.toLower() + QStringLiteral(": ") + text + u'\n'));
+        platform::writeText(stderr, platform::programMessage(text) + u'\n');
         std::fflush(stderr);
     }
 };

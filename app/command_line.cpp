@@ -69,25 +69,18 @@ Request read(const QStringList& arguments)
 QString helpText()
 {
     return QStringLiteral(
-        "Uso: trocalia [--help | --version]\n"
-        "     trocalia --a-euros | --a-pesetas [IMPORTE...]\n"
-        "Conversor de pesetas y euros a 166,386 pesetas el euro: una ventana pequeña,\n"
-        "siempre visible, con un campo para pesetas y otro para euros.\n"
-        "\n"
-        "  -e, --a-euros     convierte a euros los importes en pesetas dados, o los de\n"
-        "                    la entrada estándar, uno por línea, sin abrir ventana\n"
-        "  -p, --a-pesetas   convierte a pesetas los importes en euros, igual\n"
-        "  --help            muestra esta ayuda y termina\n"
-        "  --version         muestra la versión y termina\n"
-        "\n"
-        "Los importes se leen y escriben con los separadores de la configuración\n"
-        "regional (LC_ALL, LC_NUMERIC, LANG): «trocalia -e 1000» escribe 6,01 en\n"
-        "español y 6.01 con LC_ALL=C. Una línea que no es un importe deja una línea\n"
-        "vacía y un aviso en la salida de errores; el estado de salida es entonces 1.\n"
-        "\n"
-        "Acepta también las opciones de Qt, como -platform xcb.\n"
-        "La posición de la ventana se guarda en $XDG_CONFIG_HOME/trocalia.INI\n"
-        "(por omisión ~/.config/trocalia.INI). Más en trocalia(1).\n");
+               "Uso: trocalia [--help | --version]\n"
+               "     trocalia --a-euros | --a-pesetas [IMPORTE...]\n"
+               "Conversor de pesetas y euros a 166,386 pesetas el euro: una ventana pequeña,\n"
+               "siempre visible, con un campo para pesetas y otro para euros.\n"
+               "\n"
+               "  -e, --a-euros     convierte a euros los importes en pesetas dados, o los de\n"
+               "                    la entrada estándar, uno por línea, sin abrir ventana\n"
+               "  -p, --a-pesetas   convierte a pesetas los importes en euros, igual\n"
+               "  --help            muestra esta ayuda y termina\n"
+               "  --version         muestra la versión y termina\n"
+               "\n")
+        + systemHelpText();
 }
 
 QString versionText()

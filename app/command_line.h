@@ -21,7 +21,11 @@ struct Request {
 
 Request read(const QStringList& arguments); // without the program's name
 
+// The whole of --help: the options, then what this system's help says.
 QString helpText();
+// Where the separators come from and where the window's place is kept, as
+// this system has them (command_line_unix.cpp, command_line_win.cpp).
+QString systemHelpText();
 QString versionText();
 // The one line for an argument that is neither ours nor Qt's.
 QString unknownText(const QString& argument);

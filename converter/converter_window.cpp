@@ -15,8 +15,8 @@
 #include <QScreen>
 
 
-const QString SiteAddress = QStringLiteral(TROCALIA_SITE_ADDRESS);
-const QString SiteUrl = QStringLiteral("http://") + SiteAddress;
+const QString kSiteAddress = QStringLiteral(TROCALIA_SITE_ADDRESS);
+const QString kSiteUrl = QStringLiteral("http://") + kSiteAddress;
 
 ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
 {
@@ -35,16 +35,20 @@ ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
     QFont windowFont(QStringLiteral("Liberation Sans"));
     windowFont.setPixelSize(11);
     setFont(windowFont);
-    siteLink->setText(SiteAddress);
+    siteLink->setText(kSiteAddress);
     for (AutoSizeLabel* label : {pesetasLabel, eurosLabel, courtesyLabel, siteLink})
         label->loaded();
     connect(pesetasField, &AmountField::amountTextChanged, this, &ConverterWindow::pesetasChanged);
     connect(eurosField, &AmountField::amountTextChanged, this, &ConverterWindow::eurosChanged);
     connect(siteLink, &AutoSizeLabel::clicked, this, &ConverterWindow::openSite);
 
+    // A single fixed border that offers no sizing, and no maximise button.
+    // (The fixed-size hint is what gives that border on Windows; a window
+    // manager learns it from the fixed size.)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     if (QScreen* s = screen())
         scaleForScreen(qRound(s->logicalDotsPerInchY()));
     move(0, 0);
@@ -106,8 +110,8 @@ void ConverterWindow::eurosChanged()
 void ConverterWindow::openSite()
 {
     platform::guarded([] {
-        platform::services().urlOpener->open(SiteUrl, [](unsigned code) {
-            throw platform::Exception(QStringLiteral("No es posible abrir la web ") + SiteAddress
+        platform::services().urlOpener->open(kSiteUrl, [](unsigned code) {
+            throw platform::Exception(QStringLiteral("No es posible abrir la web ") + kSiteAddress
                                       + QStringLiteral(". Código Error: ") + QString::number(code));
         });
     });

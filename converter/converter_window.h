@@ -12,8 +12,8 @@
 class QFrame;
 
 // The site named by the courtesy link.
-extern const QString SiteAddress;
-extern const QString SiteUrl;
+extern const QString kSiteAddress;
+extern const QString kSiteUrl;
 
 // The converter window: two amount fields kept in step at kPesetasPerEuro.
 // Each field follows a change of the locale's separators by itself.

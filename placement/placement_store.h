@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The placement store: restores a window's place as it is shown and saves it as it closes. The file format is placement_rules'.
+// The placement store: restores a window's place as it is shown and saves it as it closes. The file's keys and words are placement_words.h's.
 #pragma once
 
 #include "placement/window_placement.h"

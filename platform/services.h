@@ -9,7 +9,7 @@
 #include <utility>
 
 // Everything by which the program reaches outside itself (the error box, the
-// beep, later the URL opener) goes through these small interfaces, so that
+// beep, the URL opener) goes through these small interfaces, so that
 // tests can put recording fakes in their place.
 namespace platform {
 

@@ -53,11 +53,11 @@ TEST_F(Accessibility, CourtesyLinkIsALinkThatCanBePressed)
     QAccessibleInterface* link = of(window->siteLink);
     ASSERT_TRUE(link);
     EXPECT_EQ(link->role(), QAccessible::Link);
-    EXPECT_EQ(link->text(QAccessible::Name), SiteAddress);
+    EXPECT_EQ(link->text(QAccessible::Name), kSiteAddress);
     ASSERT_TRUE(link->actionInterface());
     EXPECT_EQ(link->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(fakes.urlOpener.opened, QStringList{SiteUrl});
+    EXPECT_EQ(fakes.urlOpener.opened, QStringList{kSiteUrl});
     // The other labels stay plain text.
     EXPECT_EQ(of(window->pesetasLabel)->role(), QAccessible::StaticText);
 }

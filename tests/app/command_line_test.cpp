@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the program's own command line.
 #include "app/command_line.h"
+#include "placement/placement_words.h"
+
+#include <QCoreApplication>
 
 #include "support/printers.h"
 
@@ -58,4 +61,24 @@ TEST(CommandLine, ConversionsTakeTheRestAsAmounts)
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(r.amounts, c.amounts);
     }
+}
+
+// --help tells the truth of the system it runs on: where the separators come
+// from and where the window's place is kept.
+TEST(CommandLine, HelpSaysThisSystemsPlaces)
+{
+    const QString help = command_line::helpText();
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Uso: trocalia")));
+#ifdef Q_OS_WIN
+    // Named after the program file, as the placement file is.
+    const QString file = placement_rules::iniFileName(QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(help.contains(QStringLiteral("%APPDATA%\\") + file + u'.')) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("configuración regional de Windows")));
+    for (const char* linux : {"XDG", "~/.config", "LC_ALL", "xcb", "trocalia(1)"})
+        EXPECT_FALSE(help.contains(QLatin1StringView(linux))) << linux;
+#else
+    EXPECT_TRUE(help.contains(QStringLiteral("$XDG_CONFIG_HOME/trocalia.INI")));
+    EXPECT_TRUE(help.contains(QStringLiteral("LC_ALL, LC_NUMERIC, LANG")));
+    EXPECT_FALSE(help.contains(QStringLiteral("APPDATA")));
+#endif
 }

@@ -26,6 +26,7 @@ TEST_F(Converter, LayoutAsDesigned)
     const auto flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint); // no sizing border on Windows
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 
@@ -35,9 +36,9 @@ TEST_F(Converter, LayoutAsDesigned)
     EXPECT_EQ(window->pesetasLabel->text(), "PESETAS");
     EXPECT_EQ(window->eurosLabel->text(), "EUROS");
     EXPECT_EQ(window->courtesyLabel->text(), QString::fromUtf8("Por cortesía de: "));
-    EXPECT_EQ(window->siteLink->text(), SiteAddress);
+    EXPECT_EQ(window->siteLink->text(), kSiteAddress);
     // The link opens the site it shows, over http, at its top.
-    const QUrl site(SiteUrl, QUrl::StrictMode);
+    const QUrl site(kSiteUrl, QUrl::StrictMode);
     EXPECT_TRUE(site.isValid());
     EXPECT_EQ(site.scheme(), "http");
     EXPECT_EQ(site.host(), window->siteLink->text());

@@ -19,7 +19,7 @@ QPoint inside(QWidget* w) { return w->rect().center(); }
 TEST_F(CourtesyLink, ClickOpensTheSiteOnce)
 {
     QTest::mouseClick(window->siteLink, Qt::LeftButton, {}, inside(window->siteLink));
-    EXPECT_EQ(fakes.urlOpener.opened, QStringList{SiteUrl});
+    EXPECT_EQ(fakes.urlOpener.opened, QStringList{kSiteUrl});
     EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
 }
 
@@ -77,7 +77,7 @@ TEST_F(CourtesyLink, FailureNamesTheSiteAndTheCode)
         ASSERT_EQ(fakes.errorBox.shown.size(), 1);
         EXPECT_EQ(fakes.errorBox.shown[0].caption, "Trocalia");
         EXPECT_EQ(fakes.errorBox.shown[0].text,
-                  QString::fromUtf8("No es posible abrir la web ") + SiteAddress
+                  QString::fromUtf8("No es posible abrir la web ") + kSiteAddress
                       + QString::fromUtf8(". Código Error: ") + QString::number(code) + ".");
     }
     // The window takes input again afterwards.

@@ -56,6 +56,12 @@ def geometry(w):
     return int(g["X"]), int(g["Y"])
 
 
+def size(w):
+    r = run("xdotool", "getwindowgeometry", "--shell", w)
+    g = dict(line.split("=", 1) for line in r.stdout.split())
+    return int(g["WIDTH"]), int(g["HEIGHT"])
+
+
 def stored_place():
     """NormPos's left and top, and the screen-size suffixes written."""
     text = open(appdata_ini, encoding="latin-1").read() if os.path.exists(appdata_ini) else ""
@@ -105,6 +111,22 @@ try:
           "a console shows the program's text whatever its code page"
           + ("" if r.returncode == 0 else "\n" + r.stdout[-1500:]))
 
+    # The window's style bits, as Windows has them (on Windows' own platform).
+    r = run("wine", os.path.join(build, "tests", "window_style_tests.exe"), timeout=120)
+    check(r.returncode == 0 and "[  PASSED  ] 1 test" in r.stdout,
+          "the window has a fixed single border, no sizing frame, no maximise button"
+          + ("" if r.returncode == 0 else "\n" + r.stdout[-1500:]))
+
+    # --help says where Windows keeps the place, named after the program file.
+    r = run("wine", exe, "--help")
+    check("%APPDATA%\\trocalia.INI." in r.stdout and "XDG" not in r.stdout and "LC_ALL" not in r.stdout,
+          f"--help names %APPDATA%\\trocalia.INI and nothing of Linux ({r.stdout[-160:]!r})")
+    renamed = os.path.join(build, "Conversor.exe")
+    shutil.copy(exe, renamed)
+    r = run("wine", renamed, "--help")
+    os.remove(renamed)
+    check("%APPDATA%\\Conversor.INI." in r.stdout, "and a renamed copy its own file")
+
     # The command line, without a window.
     r = run("wine", exe, "--a-euros", "1000", "2500")
     check(r.stdout.split() == ["6,01", "15,03"], f"trocalia.exe --a-euros 1000 2500 prints 6,01 and 15,03 ({r.stdout.split()})")
@@ -130,6 +152,20 @@ try:
     time.sleep(1)
     euros = run("xsel", "-ob").stdout.strip()
     check(euros == "6,01", f"typing 1000 in pesetas shows 6,01 in euros ({euros!r})")
+
+    # A border drag and a maximise request leave it at its size.
+    before = size(w)
+    run("xdotool", "windowsize", w, "400", "300")
+    time.sleep(1)
+    dragged = size(w)
+    run("wmctrl", "-i", "-r", w, "-b", "add,maximized_vert,maximized_horz")
+    time.sleep(1)
+    maximised = size(w)
+    state = run("xprop", "-id", w, "_NET_WM_STATE").stdout
+    check(dragged == before and maximised == before and "MAXIMIZED" not in state,
+          f"its border does not size it, nor does a maximise request ({before}, {dragged}, {maximised}, {state.strip()})")
+    run("wmctrl", "-i", "-r", w, "-b", "remove,maximized_vert,maximized_horz")
+    time.sleep(0.5)
 
     run("xdotool", "windowmove", "--sync", w, "300", "220")
     time.sleep(1)
@@ -157,9 +193,10 @@ try:
     check(sizes == ["(1280x1024)"], f"the file's screen-size keys are the X screen's ({sizes})")
 
     # A place in the file is where Windows puts the window, in its own
-    # coordinates, and is saved back unchanged.
+    # coordinates, and is saved back unchanged. The file comes from an editor
+    # that marks UTF-8 text: the mark is passed over and kept.
     with open(appdata_ini, "w", encoding="latin-1", newline="\r\n") as f:
-        f.write(f"[TForm1]\nFormVersion=0\nFlags=0\nShowCmd=1\nPixelsPerInch=96\n"
+        f.write(f"\xef\xbb\xbf[TForm1]\nFormVersion=0\nFlags=0\nShowCmd=1\nPixelsPerInch=96\n"
                 f"NormPos=700,500,{700 + right - left},{500 + bottom - top}\n")
     app, w = launch()
     time.sleep(1.5)
@@ -171,6 +208,9 @@ try:
     wait_gone(app)
     check(stored_place()[0] == (700, 500, 700 + right - left, 500 + bottom - top),
           f"and is saved back as it was ({stored_place()[0]})")
+    marked = open(appdata_ini, "rb").read()
+    check(marked.startswith(b"\xef\xbb\xbf[TForm1]") and marked.count(b"[TForm1]") == 1,
+          f"with its byte-order mark and one section ({marked[:12]!r}, {marked.count(b'[TForm1]')} sections)")
 
     # The session ends (Windows asks every window whether it may close, then
     # ends the programs): the place is saved.

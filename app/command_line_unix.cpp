@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The part of --help that is Linux's: the locale's variables, Qt's options, the XDG configuration folder, the manual page.
+#include "app/command_line.h"
+
+namespace command_line {
+
+QString systemHelpText()
+{
+    return QStringLiteral(
+        "Los importes se leen y escriben con los separadores de la configuración\n"
+        "regional (LC_ALL, LC_NUMERIC, LANG): «trocalia -e 1000» escribe 6,01 en\n"
+        "español y 6.01 con LC_ALL=C. Una línea que no es un importe deja una línea\n"
+        "vacía y un aviso en la salida de errores; el estado de salida es entonces 1.\n"
+        "\n"
+        "Acepta también las opciones de Qt, como -platform xcb.\n"
+        "La posición de la ventana se guarda en $XDG_CONFIG_HOME/trocalia.INI\n"
+        "(por omisión ~/.config/trocalia.INI). Más en trocalia(1).\n");
+}
+
+} // namespace command_line
