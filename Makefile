@@ -5,7 +5,7 @@ BUILD_TYPE  ?= RelWithDebInfo
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: run test bench fuzz deb deb-check build clean windows windows-test
+.PHONY: run test bench fuzz deb deb-check build clean windows windows-test windows-check
 
 build:
 	scripts/setup-deps run
@@ -27,7 +27,7 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench trocalia mapwait minimal_qt minimal_qt_text minimal_xlib
 	$(BUILD)-bench/bench/keystroke_bench
 	bench/startup/run $(BUILD)-bench 21
-	bench/batch/run $(BUILD)-bench 1000000
+	bench/batch/run $(BUILD)-bench 1600000
 
 deb:
 	scripts/setup-deps deb
@@ -56,6 +56,11 @@ windows:
 
 windows-test: windows
 	scripts/test-windows $(WINDOWS_BUILD)
+
+# The same program and installer, byte for byte, from a second build of the
+# sources in another folder.
+windows-check: windows
+	scripts/check-windows-build $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-deb $(WINDOWS_BUILD)
