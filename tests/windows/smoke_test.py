@@ -118,12 +118,13 @@ try:
           + ("" if r.returncode == 0 else "\n" + r.stdout[-1500:]))
 
     # --help says where Windows keeps the place, named after the program file.
-    r = run("wine", exe, "--help")
+    # (Written to a pipe in the system's code page.)
+    r = run("wine", exe, "--help", encoding="cp1252")
     check("%APPDATA%\\trocalia.INI." in r.stdout and "XDG" not in r.stdout and "LC_ALL" not in r.stdout,
           f"--help names %APPDATA%\\trocalia.INI and nothing of Linux ({r.stdout[-160:]!r})")
     renamed = os.path.join(build, "Conversor.exe")
     shutil.copy(exe, renamed)
-    r = run("wine", renamed, "--help")
+    r = run("wine", renamed, "--help", encoding="cp1252")
     os.remove(renamed)
     check("%APPDATA%\\Conversor.INI." in r.stdout, "and a renamed copy its own file")
 
