@@ -11,7 +11,7 @@ again, and after each session the window's frame, as the X server places it,
 and the placement file are checked. Positions are the X server's own pixels.
 
 Usage: monitors_test.py PROGRAM [LAYOUT...]"""
-import configparser, os, re, signal, subprocess, sys, tempfile, time
+import configparser, os, re, shutil, signal, subprocess, sys, tempfile, time
 
 PROGRAM = sys.argv[1]
 ONLY = set(sys.argv[2:])
@@ -94,7 +94,16 @@ def session(env, config):
     click on its close box would; returns the frame it had."""
     app = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.PIPE, text=True)
     try:
-        found = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$', env=env)
+        try:
+            found = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$', env=env)
+        except subprocess.TimeoutExpired:
+            # Say what the program was doing, or why it ended, before failing.
+            state = 'still running' if app.poll() is None else f'ended with status {app.returncode}'
+            if app.poll() is None and shutil.which('gdb'):
+                subprocess.run(['gdb', '-p', str(app.pid), '-batch', '-ex', 'thread apply all bt 12'],
+                               timeout=60, check=False)
+            app.kill()
+            sys.exit(f'no window within 20 s; the program {state}; its standard error:\n{app.communicate()[1]}')
         window = found.stdout.split()[0]
         frame, last = None, None
         for _ in range(40):  # until the window manager has put the frame where it goes

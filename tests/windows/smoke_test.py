@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows program under Wine, as a user meets it: on a private X server
 with openbox and another window on screen, trocalia.exe opens its window
-titled "Trocalia" above the others, converts 1000 pesetas to 6,01 euros,
+titled "Trocalia" above the others, with a fixed single border that neither a
+drag nor a maximise request sizes, converts 1000 pesetas to 6,01 euros,
 writes its placement file into the Wine user's application data on close and
-opens at the same place next time, opens where a file says, saves its place
+opens at the same place next time, opens where a file says (one saved with a
+byte-order mark too, which it keeps), saves its place
 when the session ends, starts minimised when it was closed minimised, and
-reports a full disk in the error box; its command line converts; the installer
+reports a full disk in the error box; its command line converts and its
+--help names where Windows keeps the place; the installer
 installs silently, the program runs from where it put it, and the uninstaller
 leaves nothing behind. Usage: smoke_test.py BUILD (WINEPREFIX set)."""
 import glob, os, re, shutil, subprocess, sys, time
