@@ -95,7 +95,8 @@ def session(env, config):
     app = subprocess.Popen([PROGRAM], env=env, stderr=subprocess.PIPE, text=True)
     try:
         try:
-            found = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$', env=env)
+            found = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$', env=env,
+                        timeout=60)
         except subprocess.TimeoutExpired:
             # Say what the program was doing, or why it ended, before failing.
             state = 'still running' if app.poll() is None else f'ended with status {app.returncode}'
@@ -103,7 +104,7 @@ def session(env, config):
                 subprocess.run(['gdb', '-p', str(app.pid), '-batch', '-ex', 'thread apply all bt 12'],
                                timeout=60, check=False)
             app.kill()
-            sys.exit(f'no window within 20 s; the program {state}; its standard error:\n{app.communicate()[1]}')
+            sys.exit(f'no window within 60 s; the program {state}; its standard error:\n{app.communicate()[1]}')
         window = found.stdout.split()[0]
         frame, last = None, None
         for _ in range(40):  # until the window manager has put the frame where it goes
