@@ -34,6 +34,20 @@ Amount scaleByPowerOfTen(Amount x, std::int64_t n)
     return x;
 }
 
+// Step 2 and 3 of cleaning, for one character: a thousands separator is
+// dropped when the two separators differ; a "." or "," that is neither
+// separator becomes the decimal one.
+struct Cleaning {
+    explicit Cleaning(Separators s)
+        : thousands(s.thousands), dropThousands(s.decimal != s.thousands),
+          mapDot(s.decimal != u'.' && s.thousands != u'.'), mapComma(s.decimal != u',' && s.thousands != u',') {}
+    bool drops(QChar c) const { return dropThousands && c == thousands; }
+    bool maps(QChar c) const { return (mapDot && c == u'.') || (mapComma && c == u','); }
+
+    QChar thousands;
+    bool dropThousands, mapDot, mapComma;
+};
+
 } // namespace
 
 QStringView trimBlanks(QStringView text)
@@ -51,13 +65,11 @@ QString clean(QStringView text, Separators s)
     text = trimBlanks(text);
     QString r;
     r.reserve(text.size());
-    const bool dropThousands = s.decimal != s.thousands;
-    const bool mapDot = s.decimal != u'.' && s.thousands != u'.';
-    const bool mapComma = s.decimal != u',' && s.thousands != u',';
+    const Cleaning cleaning(s);
     for (QChar c : text) {
-        if (dropThousands && c == s.thousands)
+        if (cleaning.drops(c))
             continue;
-        if ((mapDot && c == u'.') || (mapComma && c == u','))
+        if (cleaning.maps(c))
             c = s.decimal;
         r.append(c);
     }
@@ -133,11 +145,9 @@ bool cleanAlready(QStringView text, Separators s)
 {
     if (text.isEmpty() || text.front() == u' ' || text.back() == u' ' || text == u"-")
         return false;
-    const bool dropThousands = s.decimal != s.thousands;
-    const bool mapDot = s.decimal != u'.' && s.thousands != u'.';
-    const bool mapComma = s.decimal != u',' && s.thousands != u',';
+    const Cleaning cleaning(s);
     for (const QChar c : text)
-        if ((dropThousands && c == s.thousands) || (mapDot && c == u'.') || (mapComma && c == u','))
+        if (cleaning.drops(c) || cleaning.maps(c))
             return false;
     return true;
 }
