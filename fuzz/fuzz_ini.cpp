@@ -102,10 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(doc.read(section, key) == QStringLiteral("100,200,366,332"));
     const QByteArray after = doc.bytes();
 
+    // A byte-order mark stays first, and the lines come after it.
+    const QByteArray mark("\xEF\xBB\xBF");
+    const bool marked = bytes.startsWith(mark);
+    FUZZ_CHECK(after.startsWith(mark) == marked);
+    const qsizetype skip = marked ? mark.size() : 0;
+
     // Every old line is still there, in order and byte for byte, except the
     // one whose value was replaced and a last line that gained an ending; at
     // most two lines (a section header and the key) were added.
-    const QList<QByteArray> a = lines(bytes), b = lines(after);
+    const QList<QByteArray> a = lines(bytes.mid(skip)), b = lines(after.mid(skip));
     const auto keyPart = [](const QByteArray& l) { return l.left(l.indexOf('=')); };
     int inserted = 0, replaced = 0;
     qsizetype j = 0;
