@@ -6,7 +6,7 @@
 #include "converter/auto_size_label_accessible.h"
 #include "platform/console.h"
 #include "platform/locale_watch.h"
-#include "platform/end_signals.h"
+#include "platform/end_requests.h"
 #include "platform/program_name.h"
 #include "platform/services.h"
 
@@ -32,7 +32,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The fields follow a change of the user's separators.
     platform::watchLocaleChanges(*this);
     // The handlers themselves are installed by main(), before anything else.
-    new platform::EndSignals([this](int) { platform::guarded([this] { endSession(); }); }, this);
+    new platform::EndRequests([this] { platform::guarded([this] { endSession(); }); }, this);
 }
 
 namespace {

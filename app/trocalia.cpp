@@ -7,7 +7,7 @@
 #include "converter/converter_window.h"
 #include "platform/console.h"
 #include "platform/display.h"
-#include "platform/end_signals.h"
+#include "platform/end_requests.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/session_bus.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         break;
     }
     // From the first moment: a log-out during start-up still saves the place.
-    platform::EndSignals::install();
+    platform::EndRequests::install();
     platform::preferX11OnWayland();
     // A session bus that never answers would keep the window from ever
     // appearing: the toolkit waits on it without end.

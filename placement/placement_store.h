@@ -2,7 +2,7 @@
 // The placement store: restores a window's place as it is shown and saves it as it closes. The file's keys and words are placement_words.h's.
 #pragma once
 
-#include "placement/window_placement.h"
+#include "placement/placement_window.h"
 
 #include <QObject>
 #include <QString>

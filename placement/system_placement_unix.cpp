@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window's placement where the system keeps none of its own: the widget's, in the window system's pixels.
-#include "placement/window_placement.h"
+#include "placement/widget_placement_window.h"
 
 namespace placement {
 

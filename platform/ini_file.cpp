@@ -4,6 +4,8 @@
 
 #include "platform/exception.h"
 
+#include <algorithm>
+
 namespace platform {
 
 IniFile::IniFile(QString path, QString name) : m_path(std::move(path)), m_name(std::move(name)) {}
@@ -13,13 +15,28 @@ void IniFile::fail() const
     throw Exception(QStringLiteral("No se puede escribir en ") + m_name);
 }
 
-void IniFile::take(QByteArray read)
+void IniFile::take(qsizetype expected, const std::function<qsizetype(char*, qsizetype)>& readSome)
 {
-    if (read.size() > kMaxBytes) {
+    QByteArray bytes(std::clamp<qsizetype>(expected, 0, kMaxBytes) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got <= kMaxBytes) {
+        if (got == bytes.size())
+            bytes.resize(kMaxBytes + 1);
+        const qsizetype n = readSome(bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            m_refused = true;
+            return;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > kMaxBytes) {
         m_refused = true;
         return;
     }
-    m_doc = IniDocument(std::move(read));
+    bytes.truncate(got);
+    m_doc = IniDocument(std::move(bytes));
 }
 
 } // namespace platform

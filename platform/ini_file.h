@@ -7,19 +7,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 // The profile file of the program: an IniDocument read from and written to a
-// path. Each save replaces the file as a whole (a temporary file in the same
-// directory, checked to hold every byte, renamed over it), so the file is
-// never left half written, and keeps the old file's permissions and owner.
-// A file whose owner a new file could not keep (one that this user may write
-// but does not own) is written in place instead, its room reserved first and
-// its old text put back if the write fails half way.
+// path. Each save replaces the file as a whole (a temporary file beside it,
+// checked to hold every byte, takes its place), so that the file is never
+// left half written, and the file keeps its owner and access rights.
 //
-// Only a regular file of at most kMaxBytes is read or written. Anything else
-// at the path or behind its link (a FIFO, a device, a socket, a directory, a
-// larger file) reads as empty, without blocking, and is never replaced.
+// Only a plain file of at most kMaxBytes is read or written. Anything else
+// at the path or behind its link (a pipe, a device, a directory, a larger
+// file) reads as empty, without blocking, and is never replaced.
 class IniFile {
 public:
     // Far more than any placement file holds.
@@ -48,10 +47,12 @@ public:
 
 private:
     [[noreturn]] void fail() const;
-    // What a load read: more than kMaxBytes is refused, anything else becomes
-    // the document.
-    void take(QByteArray read);
-    void writeInPlace(const QByteArray& targetName, const QByteArray& bytes) const;
+    // Makes the document of what `readSome` gives: each call reads at most
+    // `room` bytes into `into` and answers how many, 0 at the end, below 0
+    // on an error. Reading goes to the bound and a byte past it (a file that
+    // grew meanwhile counts as too large all the same); an error or a larger
+    // file is refused. `expected` is the size the file said it had.
+    void take(qsizetype expected, const std::function<qsizetype(char* into, qsizetype room)>& readSome);
 
     QString m_path;
     QString m_name;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The INI file on POSIX systems: read without blocking, replaced whole through a temporary file, or written in place.
+// The INI file on POSIX systems: read without blocking, replaced whole through a temporary file that takes the old one's owner and permissions or, where a new file could not, written in place.
 #include "platform/ini_file.h"
 
 #include "platform/exception.h"
@@ -93,6 +93,32 @@ bool isPlacementFile(const struct stat& st)
     return S_ISREG(st.st_mode) && st.st_size <= IniFile::kMaxBytes;
 }
 
+// Writes `bytes` over the file itself, once room for them is reserved, so
+// that a full disk fails before a byte is changed.
+bool writeInPlace(const QByteArray& targetName, const QByteArray& bytes)
+{
+    const Fd f(openNoWait(targetName, O_RDWR));
+    struct stat st {};
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !isPlacementFile(st))
+        return false;
+    // What the file holds now is kept aside: a write that fails half way
+    // puts it back, so that the file is the old one or the new one whole.
+    QByteArray before(qsizetype(st.st_size), Qt::Uninitialized);
+    if (!readAll(f.fd, before))
+        return false;
+    if (bytes.size() > before.size() && ::posix_fallocate(f.fd, 0, off_t(bytes.size())) != 0) {
+        (void)::ftruncate(f.fd, off_t(before.size())); // the room reserved, if any, goes again
+        return false;
+    }
+    if (!writeAll(f.fd, bytes) || ::ftruncate(f.fd, off_t(bytes.size())) != 0 || ::fsync(f.fd) != 0) {
+        if (writeAll(f.fd, before))
+            (void)::ftruncate(f.fd, off_t(before.size()));
+        (void)::fsync(f.fd);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void IniFile::load()
@@ -111,52 +137,13 @@ void IniFile::load()
         m_refused = true;
         return;
     }
-    // Read what the file holds and one byte more: a file that grew since it
-    // was looked at is read on, to the bound and one byte past it, and then
-    // counts as too large all the same.
-    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got <= kMaxBytes) {
-        if (got == bytes.size())
-            bytes.resize(kMaxBytes + 1);
-        const ssize_t n = ::read(f.fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            m_refused = true;
-            return;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    take(std::move(bytes));
-}
-
-// Writes `bytes` over the file itself, once room for them is reserved, so
-// that a full disk fails before a byte is changed.
-void IniFile::writeInPlace(const QByteArray& targetName, const QByteArray& bytes) const
-{
-    const Fd f(openNoWait(targetName, O_RDWR));
-    struct stat st {};
-    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !isPlacementFile(st))
-        fail();
-    // What the file holds now is kept aside: a write that fails half way
-    // puts it back, so that the file is the old one or the new one whole.
-    QByteArray before(qsizetype(st.st_size), Qt::Uninitialized);
-    if (!readAll(f.fd, before))
-        fail();
-    if (bytes.size() > before.size() && ::posix_fallocate(f.fd, 0, off_t(bytes.size())) != 0) {
-        (void)::ftruncate(f.fd, off_t(before.size())); // the room reserved, if any, goes again
-        fail();
-    }
-    if (!writeAll(f.fd, bytes) || ::ftruncate(f.fd, off_t(bytes.size())) != 0 || ::fsync(f.fd) != 0) {
-        if (writeAll(f.fd, before))
-            (void)::ftruncate(f.fd, off_t(before.size()));
-        (void)::fsync(f.fd);
-        fail();
-    }
+    take(qsizetype(st.st_size), [&](char* into, qsizetype room) -> qsizetype {
+        ssize_t n;
+        do
+            n = ::read(f.fd, into, size_t(room));
+        while (n < 0 && errno == EINTR);
+        return n;
+    });
 }
 
 void IniFile::save()
@@ -197,7 +184,8 @@ void IniFile::save()
         if (!exists)
             fail();
         tmp.remove();
-        writeInPlace(targetName, bytes);
+        if (!writeInPlace(targetName, bytes))
+            fail();
         return;
     }
     struct stat st {};

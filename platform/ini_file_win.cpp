@@ -74,22 +74,12 @@ void IniFile::load()
         m_refused = true;
         return;
     }
-    // Read to the bound and a byte past it: a file that grew meanwhile
-    // counts as too large all the same.
-    QByteArray bytes(kMaxBytes + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
+    LARGE_INTEGER size{};
+    GetFileSizeEx(f.h, &size);
+    take(qsizetype(size.QuadPart), [&](char* into, qsizetype room) -> qsizetype {
         DWORD n = 0;
-        if (!ReadFile(f.h, bytes.data() + got, DWORD(bytes.size() - got), &n, nullptr)) {
-            m_refused = true;
-            return;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    take(std::move(bytes));
+        return ReadFile(f.h, into, DWORD(room), &n, nullptr) ? qsizetype(n) : -1;
+    });
 }
 
 void IniFile::save()

@@ -8,17 +8,17 @@
 
 namespace platform {
 
-// Whether a D-Bus server at `address` (as in DBUS_SESSION_BUS_ADDRESS: the
-// first "unix:path=" or "unix:abstract=" entry is tried) answers the first
-// step of a connection within `timeout`. An address of another kind cannot
-// be tried here and counts as answering.
-bool busAnswers(const QByteArray& address, std::chrono::milliseconds timeout);
+// Whether a session bus at `address` (as in DBUS_SESSION_BUS_ADDRESS) takes
+// a connection but does not answer its first step within `timeout`. Nobody
+// listening there is no silent bus (the toolkit finds that out at once by
+// itself), and a system without a session bus has none.
+bool busIsSilent(const QByteArray& address, std::chrono::milliseconds timeout);
 
-// The toolkit joins the session bus at start-up (for screen readers) and
+// Where the toolkit joins a session bus at start-up (for screen readers) it
 // waits for its answer without end. Before it does, the bus is asked once,
 // with a bounded wait; one that does not answer is left out for the rest of
-// the program's run (DBUS_SESSION_BUS_ADDRESS set to "disabled:"), so that
-// the window appears whatever the bus does. Returns whether it was left out.
+// the program's run, so that the window appears whatever the bus does.
+// Returns whether it was left out; false where there is no session bus.
 bool leaveOutSilentSessionBus(std::chrono::milliseconds timeout = std::chrono::milliseconds(1000));
 
 } // namespace platform

@@ -56,16 +56,19 @@ bool waitFor(int fd, short events, std::chrono::steady_clock::time_point deadlin
 
 } // namespace
 
-bool busAnswers(const QByteArray& address, std::chrono::milliseconds timeout)
+// Only the first "unix:path=" or "unix:abstract=" entry of the address is
+// tried; an address of another kind is not ours to try (the toolkit's own
+// rules apply) and does not count as silent.
+bool busIsSilent(const QByteArray& address, std::chrono::milliseconds timeout)
 {
     sockaddr_un sa{};
     socklen_t length = 0;
     if (!unixSocketOf(address, &sa, &length))
-        return true; // not ours to try: the toolkit's own rules apply
+        return false;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return true;
+        return false;
     bool answered = false;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&sa), length) == 0
         || ((errno == EINPROGRESS || errno == EAGAIN) && waitFor(fd, POLLOUT, deadline))) {
@@ -80,7 +83,7 @@ bool busAnswers(const QByteArray& address, std::chrono::milliseconds timeout)
         answered = true;
     }
     ::close(fd);
-    return answered;
+    return !answered;
 }
 
 bool leaveOutSilentSessionBus(std::chrono::milliseconds timeout)
@@ -92,7 +95,7 @@ bool leaveOutSilentSessionBus(std::chrono::milliseconds timeout)
             return false;
         address = "unix:path=" + runtime + "/bus";
     }
-    if (busAnswers(address, timeout))
+    if (!busIsSilent(address, timeout))
         return false;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return true;

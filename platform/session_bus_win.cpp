@@ -4,7 +4,7 @@
 
 namespace platform {
 
-bool busAnswers(const QByteArray&, std::chrono::milliseconds)
+bool busIsSilent(const QByteArray&, std::chrono::milliseconds)
 {
     return false;
 }

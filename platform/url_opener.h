@@ -6,22 +6,23 @@
 
 namespace platform {
 
-// Opens web addresses with the desktop's own opener, xdg-open, which honours
-// the user's default browser and $BROWSER. It runs as a child process that
-// the program does not wait for; its exit status is the error code
-// (1 bad arguments, 2 not found, 3 a needed tool missing, 4 the action
-// failed), and 2 when no opener can be started at all.
+// Opens web addresses with the desktop's own opener, which starts the user's
+// default browser; the program does not wait for it. When it fails, `failed`
+// gets its error code as the system's opener reports it, or kNotStarted when
+// no opener can be started at all.
 class DesktopUrlOpener final : public UrlOpener {
 public:
-    // `program` is the opener to run; by default xdg-open from the PATH.
-    explicit DesktopUrlOpener(QString program = QStringLiteral("xdg-open"));
+    // The desktop's own opener.
+    DesktopUrlOpener();
+    // `program` instead, run with the address as its one argument.
+    explicit DesktopUrlOpener(QString program);
     void open(const QString& url, std::function<void(unsigned code)> failed) override;
 
     // The code reported when the opener cannot be started.
     static constexpr unsigned kNotStarted = 2;
 
 private:
-    QString m_program;
+    QString m_program; // empty for the desktop's own
 };
 
 } // namespace platform

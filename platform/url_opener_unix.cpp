@@ -7,6 +7,11 @@
 
 namespace platform {
 
+// xdg-open, which honours the user's default browser and $BROWSER. Its exit
+// status is the error code: 1 bad arguments, 2 not found, 3 a needed tool
+// missing, 4 the action failed.
+DesktopUrlOpener::DesktopUrlOpener() : DesktopUrlOpener(QStringLiteral("xdg-open")) {}
+
 DesktopUrlOpener::DesktopUrlOpener(QString program) : m_program(std::move(program)) {}
 
 void DesktopUrlOpener::open(const QString& url, std::function<void(unsigned code)> failed)

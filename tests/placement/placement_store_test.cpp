@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: restoring and saving the window's place.
 #include "placement/placement_store.h"
+#include "placement/widget_placement_window.h"
 #include "support/config_variable.h"
 #include "support/window_fixture.h"
 
@@ -53,6 +54,7 @@ struct FakeWindow : placement::PlacementWindow {
     }
     bool isFrameKnown() const override { return frameKnown; }
     bool isNormalFrameMeasured() const override { return normalMeasured; }
+    int titleBarHeight() const override { return 1; }
     void setState(WindowState s) override { states << s; }
     void setStateQuietly(WindowState s) override { quietStates << s; }
     void postMinimizeApplication() override { ++minimizePosts; }

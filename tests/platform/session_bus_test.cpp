@@ -58,12 +58,12 @@ TEST(SessionBus, ABusThatNeverAnswersIsFoundOutInBoundedTime)
     FakeBus bus(answering, "OK 0123456789abcdef\r\n");
     using namespace std::chrono;
     const auto start = steady_clock::now();
-    EXPECT_FALSE(platform::busAnswers("unix:path=" + silent, milliseconds(200)));
+    EXPECT_TRUE(platform::busIsSilent("unix:path=" + silent, milliseconds(200)));
     EXPECT_LT(steady_clock::now() - start, seconds(5));
-    EXPECT_TRUE(platform::busAnswers("unix:path=" + answering + ",guid=1234", milliseconds(2000)));
+    EXPECT_FALSE(platform::busIsSilent("unix:path=" + answering + ",guid=1234", milliseconds(2000)));
     // Nobody listening, or an address of another kind: the toolkit finds out by itself.
-    EXPECT_TRUE(platform::busAnswers("unix:path=" + QFile::encodeName(dir.filePath("none")), milliseconds(200)));
-    EXPECT_TRUE(platform::busAnswers("tcp:host=localhost,port=1", milliseconds(200)));
+    EXPECT_FALSE(platform::busIsSilent("unix:path=" + QFile::encodeName(dir.filePath("none")), milliseconds(200)));
+    EXPECT_FALSE(platform::busIsSilent("tcp:host=localhost,port=1", milliseconds(200)));
 }
 
 TEST(SessionBus, ASilentBusIsLeftOutOfTheProgram)

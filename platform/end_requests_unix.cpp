@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A self-pipe for SIGTERM, SIGHUP and SIGINT.
-#include "platform/end_signals.h"
+// SIGTERM (a log-out, `kill`), SIGHUP (the terminal went away) and SIGINT (Ctrl+C), through a self-pipe.
+#include "platform/end_requests.h"
 
 #include <QSocketNotifier>
 
@@ -14,6 +14,8 @@ namespace {
 
 int g_pipe[2] = {-1, -1};
 
+// The handler only writes the signal's number to a pipe, which the event
+// loop reads.
 extern "C" void onEndSignal(int signal)
 {
     const int saved = errno;
@@ -25,7 +27,12 @@ extern "C" void onEndSignal(int signal)
 
 } // namespace
 
-void EndSignals::install()
+struct EndRequests::Watch {
+    QSocketNotifier notifier;
+    explicit Watch(QObject* parent) : notifier(g_pipe[0], QSocketNotifier::Read, parent) {}
+};
+
+void EndRequests::install()
 {
     if (g_pipe[0] >= 0)
         return;
@@ -39,22 +46,19 @@ void EndSignals::install()
         ::sigaction(s, &sa, nullptr);
 }
 
-EndSignals::EndSignals(std::function<void(int)> ended, QObject* parent)
+EndRequests::EndRequests(std::function<void()> ended, QObject* parent)
     : QObject(parent), m_ended(std::move(ended))
 {
     if (g_pipe[0] < 0)
         return;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &EndSignals::readPipe);
+    m_watch = std::make_unique<Watch>(this);
+    connect(&m_watch->notifier, &QSocketNotifier::activated, this, [this] {
+        unsigned char number = 0;
+        while (::read(g_pipe[0], &number, 1) == 1)
+            m_ended();
+    });
 }
 
-EndSignals::~EndSignals() = default;
-
-void EndSignals::readPipe()
-{
-    unsigned char number = 0;
-    while (::read(g_pipe[0], &number, 1) == 1)
-        m_ended(number);
-}
+EndRequests::~EndRequests() = default;
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window's placement as Windows keeps it: its own placement record in work-area coordinates, its metrics.
-#include "placement/window_placement.h"
+#include "placement/placement_window.h"
+#include "placement/widget_placement_window.h"
 #include "platform/window_system.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
+#include <optional>
 
 #include <windows.h>
 
@@ -18,38 +20,31 @@ namespace {
 // applied whole (GetWindowPlacement, SetWindowPlacement), so that positions
 // are in the work-area coordinates those calls use, in the system's own
 // (per-monitor) pixels, and a file an earlier version wrote reads as it was
-// meant. States, the main window and the size rule are the widget's, through
-// the portable window beside it.
-class SystemPlacementWindow final : public PlacementWindow {
+// meant. The window's native handle is made when it is first needed.
+class WindowsPlacementWindow final : public PlacementWindow {
 public:
-    explicit SystemPlacementWindow(QWidget* window) : m_window(window), m_widget(window) {}
+    explicit WindowsPlacementWindow(QWidget* window) : m_window(window) {}
 
     PlacementRecord placement() const override
     {
-        WINDOWPLACEMENT wp{};
-        wp.length = sizeof wp;
-        if (!hasHandle() || !GetWindowPlacement(handle(), &wp))
-            return m_widget.placement();
         PlacementRecord r;
-        r.flags = int(wp.flags);
-        r.showCmd = int(wp.showCmd);
-        r.minX = wp.ptMinPosition.x;
-        r.minY = wp.ptMinPosition.y;
-        r.maxX = wp.ptMaxPosition.x;
-        r.maxY = wp.ptMaxPosition.y;
-        r.left = wp.rcNormalPosition.left;
-        r.top = wp.rcNormalPosition.top;
-        r.right = wp.rcNormalPosition.right;
-        r.bottom = wp.rcNormalPosition.bottom;
+        if (const auto wp = systemRecord()) {
+            r.flags = int(wp->flags);
+            r.showCmd = int(wp->showCmd);
+            r.minX = wp->ptMinPosition.x;
+            r.minY = wp->ptMinPosition.y;
+            r.maxX = wp->ptMaxPosition.x;
+            r.maxY = wp->ptMaxPosition.y;
+            r.left = wp->rcNormalPosition.left;
+            r.top = wp->rcNormalPosition.top;
+            r.right = wp->rcNormalPosition.right;
+            r.bottom = wp->rcNormalPosition.bottom;
+        }
         return r;
     }
 
     void setPlacement(const PlacementRecord& r) override
     {
-        if (!hasHandle()) {
-            m_widget.setPlacement(r);
-            return;
-        }
         WINDOWPLACEMENT wp{};
         wp.length = sizeof wp;
         wp.flags = UINT(r.flags);
@@ -65,12 +60,12 @@ public:
     }
 
     bool isVisible() const override { return hasHandle() && IsWindowVisible(handle()); }
-    bool hasHandle() const override { return m_widget.hasHandle(); }
-    bool isMainWindow() const override { return m_widget.isMainWindow(); }
+    bool hasHandle() const override { return window_states::hasHandle(*m_window); }
+    bool isMainWindow() const override { return window_states::isMainWindow(*m_window); }
     // The main window is the program's taskbar button: the program is
     // minimised when it is.
     bool isApplicationMinimized() const override { return hasHandle() && IsIconic(handle()); }
-    bool isSizeable() const override { return m_widget.isSizeable(); }
+    bool isSizeable() const override { return window_states::isSizeable(*m_window); }
 
     // The normal rectangle, in the record's coordinates: the frame of a
     // normal window, and the one it goes back to from a minimised or
@@ -80,6 +75,11 @@ public:
         const PlacementRecord r = placement();
         return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
+
+    // The system keeps the frame and the normal rectangle in its record
+    // from the moment the window has a handle, shown or not.
+    bool isFrameKnown() const override { return systemRecord().has_value(); }
+    bool isNormalFrameMeasured() const override { return systemRecord().has_value(); }
 
     int titleBarHeight() const override
     {
@@ -91,14 +91,11 @@ public:
         return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFIXEDFRAME);
     }
 
-    void setState(WindowState s) override { m_widget.setState(s); }
-    void setStateQuietly(WindowState s) override { m_widget.setStateQuietly(s); }
+    void setState(WindowState s) override { window_states::setState(*m_window, s); }
+    void setStateQuietly(WindowState s) override { window_states::setStateQuietly(*m_window, s); }
 
     // As the system menu's Minimise: handled once the window is shown.
-    void postMinimizeApplication() override
-    {
-        PostMessageW(handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    }
+    void postMinimizeApplication() override { PostMessageW(handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); }
 
     void repaintNow() override
     {
@@ -125,7 +122,17 @@ public:
     }
 
 private:
+    // The window's handle, made if it has none yet (not shown).
     HWND handle() const { return reinterpret_cast<HWND>(m_window->winId()); }
+
+    std::optional<WINDOWPLACEMENT> systemRecord() const
+    {
+        WINDOWPLACEMENT wp{};
+        wp.length = sizeof wp;
+        if (!GetWindowPlacement(handle(), &wp))
+            return std::nullopt;
+        return wp;
+    }
 
     static int screenLogicalPixelsPerInch()
     {
@@ -137,7 +144,6 @@ private:
     }
 
     QWidget* m_window;
-    WidgetPlacementWindow m_widget;
     int m_pixelsPerInch = screenLogicalPixelsPerInch();
 };
 
@@ -146,9 +152,9 @@ private:
 std::unique_ptr<PlacementWindow> systemPlacementWindow(QWidget* window)
 {
     // Qt's own platforms without native windows (offscreen, for the tests)
-    // have no Windows window to ask.
+    // have no Windows window to ask: there the widget's placement serves.
     if (QGuiApplication::platformName() == QLatin1String("windows"))
-        return std::make_unique<SystemPlacementWindow>(window);
+        return std::make_unique<WindowsPlacementWindow>(window);
     return std::make_unique<WidgetPlacementWindow>(window);
 }
 

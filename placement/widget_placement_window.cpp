@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real window's placement: frames, states and screens as Qt reports them.
-#include "placement/window_placement.h"
+#include "placement/widget_placement_window.h"
 
 #include "placement/monitor_coordinates.h"
 #include "placement/placement_words.h"
@@ -90,9 +90,7 @@ bool WidgetPlacementWindow::isNormalFrameMeasured() const
 
 bool WidgetPlacementWindow::isNormalOnScreen() const
 {
-    return isVisible()
-           && !(m_window->windowState()
-                & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    return isVisible() && !window_states::isOutOfNormal(*m_window);
 }
 
 void WidgetPlacementWindow::noteNormalFrame()
@@ -128,17 +126,14 @@ bool WidgetPlacementWindow::eventFilter(QObject* watched, QEvent* e)
 PlacementRecord WidgetPlacementWindow::placement() const
 {
     PlacementRecord r;
-    const Qt::WindowStates s = m_window->windowState();
-    r.showCmd = (s & Qt::WindowMinimized) ? kShowMinimized
-                : (s & Qt::WindowMaximized) ? kShowMaximized
-                                            : kShowNormal;
+    r.showCmd = window_states::showCmd(*m_window);
     r.minX = m_minPosition.x();
     r.minY = m_minPosition.y();
     r.maxX = m_maxPosition.x();
     r.maxY = m_maxPosition.y();
     // The normal rectangle, frame included, also while minimised or maximised.
     QRect outer = frameGeometry();
-    if (s & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    if (window_states::isOutOfNormal(*m_window)) {
         if (m_appliedNormalFrame)
             outer = *m_appliedNormalFrame;
         else if (m_normalFrame)
@@ -212,12 +207,12 @@ bool WidgetPlacementWindow::isVisible() const
 
 bool WidgetPlacementWindow::hasHandle() const
 {
-    return m_window->testAttribute(Qt::WA_WState_Created);
+    return window_states::hasHandle(*m_window);
 }
 
 bool WidgetPlacementWindow::isMainWindow() const
 {
-    return m_window->isWindow() && !m_window->parentWidget();
+    return window_states::isMainWindow(*m_window);
 }
 
 bool WidgetPlacementWindow::isApplicationMinimized() const
@@ -228,24 +223,17 @@ bool WidgetPlacementWindow::isApplicationMinimized() const
 
 bool WidgetPlacementWindow::isSizeable() const
 {
-    return m_window->minimumSize() != m_window->maximumSize();
+    return window_states::isSizeable(*m_window);
 }
 
 void WidgetPlacementWindow::setState(WindowState s)
 {
-    Qt::WindowStates st = m_window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (s == WindowState::Minimized)
-        st |= Qt::WindowMinimized;
-    else if (s == WindowState::Maximized)
-        st |= Qt::WindowMaximized;
-    m_window->setWindowState(st);
+    window_states::setState(*m_window, s);
 }
 
 void WidgetPlacementWindow::setStateQuietly(WindowState s)
 {
-    if (s == WindowState::Normal)
-        m_window->overrideWindowState(m_window->windowState()
-                                      & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    window_states::setStateQuietly(*m_window, s);
 }
 
 // Minimised only once the window is on the screen: asked for earlier, the

@@ -1,64 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the placement store needs of a window and its screens, and the real one on a QWidget.
+// A window's placement where the system keeps none of its own (X11, and Qt's platforms without native windows): the widget's frames and states as Qt reports them, in the window system's pixels.
 #pragma once
 
-#include "placement/placement_record.h"
+#include "placement/placement_window.h"
 
-#include <QList>
 #include <QObject>
-#include <QRect>
-#include <QSize>
+#include <QPoint>
 
 #include <functional>
-#include <memory>
 #include <optional>
-
-class QWidget;
 
 namespace placement {
 
-// What the placement store needs of a window and its screen.
-class PlacementWindow {
-public:
-    virtual ~PlacementWindow() = default;
-
-    virtual PlacementRecord placement() const = 0;
-    virtual void setPlacement(const PlacementRecord& r) = 0;
-    // Whether the window is on the screen (a window being shown is not yet).
-    virtual bool isVisible() const = 0;
-    virtual bool hasHandle() const = 0;
-    virtual bool isMainWindow() const = 0;
-    virtual bool isApplicationMinimized() const = 0;
-    // Whether the user can resize the window by its border.
-    virtual bool isSizeable() const = 0;
-    // The outer frame's current position and size, in the window system's
-    // pixels (one plane for the whole desktop).
-    virtual QRect frameGeometry() const = 0;
-    // Whether frameGeometry() is the frame the window manager drew; before the
-    // window is first on the screen it is the window's own area.
-    virtual bool isFrameKnown() const { return true; }
-    // How far down from the frame's top its title bar reaches.
-    virtual int titleBarHeight() const { return 1; }
-    // Whether the normal rectangle placement() reports was seen or applied
-    // with a known size, not guessed from a window that was never normal.
-    virtual bool isNormalFrameMeasured() const { return true; }
-    // Sets the state as the window's own state setting does, with its effects.
-    virtual void setState(WindowState s) = 0;
-    // Marks the window normal without showing, moving or resizing it.
-    virtual void setStateQuietly(WindowState s) = 0;
-    // Minimises the whole program once the event loop next runs.
-    virtual void postMinimizeApplication() = 0;
-    virtual void repaintNow() = 0;
-
-    // The primary monitor's size.
-    virtual QSize screenSize() const = 0;
-    virtual int screenPixelsPerInch() const = 0;
-    virtual QSize borderMetrics() const = 0;
-    // The whole area of every monitor, panels included, the primary first.
-    virtual QList<QRect> screens() const = 0;
-};
-
-// PlacementWindow over a real top-level widget. The pixels per inch are taken
+// PlacementWindow over a real top-level widget, for a system that keeps no
+// placement record of its own. The screens are each monitor's whole area,
+// panels included. The pixels per inch are taken
 // once, when this is created. X11 keeps no minimised or maximised position,
 // so those are kept here as last set.
 //
@@ -117,10 +73,5 @@ private:
     QPoint m_minPosition{-1, -1};
     QPoint m_maxPosition{-1, -1};
 };
-
-// The placement of `window` as its system keeps it: on Windows the system's
-// own placement record (work-area coordinates, its metrics), elsewhere
-// WidgetPlacementWindow's.
-std::unique_ptr<PlacementWindow> systemPlacementWindow(QWidget* window);
 
 } // namespace placement
