@@ -77,12 +77,13 @@ void AmountEdit::rewriteFromValue()
 void AmountEdit::editTextChanged()
 {
     const auto after = m_model.afterChange(changesPaused());
+    std::optional<edit_rules::Grouped> grouped;
     if (after.group)
-        group();
+        grouped = group();
     if (after.record)
         m_model.history().record(text());
     if (after.announce)
-        emit amountTextChanged();
+        emit valueChanged(m_model.valueAfterChange(text(), grouped ? &*grouped : nullptr));
 }
 
 void AmountEdit::userChanged()
@@ -90,15 +91,17 @@ void AmountEdit::userChanged()
     changing(TextOrigin::User, [this] { editTextChanged(); });
 }
 
-void AmountEdit::group()
+edit_rules::Grouped AmountEdit::group()
 {
-    changing(TextOrigin::Grouping, [this] {
-        const auto g = m_model.grouped(text(), text_intake::insertionPlace(this).start);
+    edit_rules::Grouped g;
+    changing(TextOrigin::Grouping, [&] {
+        g = m_model.grouped(text(), text_intake::insertionPlace(this).start);
         if (g.text != text())
             setText(g.text);
         if (hasFocus())
             setCursorPosition(g.caret);
     });
+    return g;
 }
 
 void AmountEdit::enter(Qt::FocusReason reason)

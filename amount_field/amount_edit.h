@@ -13,9 +13,9 @@
 // While it is not entered the field stands for its value, shown in the
 // display format; while entered it holds its edit text, checks every typed,
 // pasted or dropped text and, with formatOnEditing, groups the integer digits
-// as the user types. A change of the edit text raises amountTextChanged unless the
+// as the user types. A change of the edit text raises valueChanged unless the
 // field is rewriting its own text. The field converts nothing and knows
-// nothing of the other field: the window's amountTextChanged handlers do that.
+// nothing of the other field: the window's valueChanged handlers do that.
 //
 // What the field is lives in its model (AmountEditModel); this widget holds
 // the edit text, forwards Qt's events to the model and applies its answers.
@@ -70,7 +70,9 @@ public:
     const EditHistory& history() const { return m_model.history(); }
 
 signals:
-    void amountTextChanged();
+    // The edit text changed and stands for `value` (zero for a text that is
+    // not a number; after the program's own write, the value written).
+    void valueChanged(Amount value);
 
 protected:
     using TextOrigin = AmountEditModel::TextOrigin;
@@ -83,7 +85,7 @@ protected:
     std::optional<QChar> typed(QChar typed) const;
     // A beep: the answer to refused input.
     void refuse();
-    // Whether amountTextChanged waits: while a drop-down stands in for the text.
+    // Whether valueChanged waits: while a drop-down stands in for the text.
     virtual bool changesPaused() const { return false; }
 
     void keyPressEvent(QKeyEvent* e) override;
@@ -105,7 +107,8 @@ private:
     AmountEditModel::Settings& settings() { return m_model.settings(); }
     const AmountEditModel::Settings& settings() const { return m_model.settings(); }
     void editTextChanged();
-    void group();
+    // Groups the edit text's digits; returns what grouping found.
+    edit_rules::Grouped group();
     void enter(Qt::FocusReason reason);
     void leave();
     void rewriteFromValue();

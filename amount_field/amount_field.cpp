@@ -110,7 +110,7 @@ void AmountField::closeCalculator(bool accept, bool refocus)
     update();
 
     if (accept && !isReadOnly()) {
-        // Like typed input: grouped, recorded for undo, one amountTextChanged.
+        // Like typed input: grouped, recorded for undo, one valueChanged.
         const QString result = m_dropDown->text(number);
         if (result != text())
             changing(TextOrigin::User, [&] { setText(result); });

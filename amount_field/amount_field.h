@@ -11,7 +11,7 @@ class QToolButton;
 
 // The button at the field's right end (or Alt+Down) drops down a
 // pocket calculator whose accepted result becomes the edit text and raises
-// amountTextChanged once, like typed input; while it is open the field shows the
+// valueChanged once, like typed input; while it is open the field shows the
 // calculator's display and sends it the calculator keys. While the field is
 // not entered it draws its display text; while entered, its own caret.
 class AmountField : public AmountEdit {

@@ -17,6 +17,16 @@ Amount AmountEditModel::readValue(QStringView editText)
     return m_value;
 }
 
+Amount AmountEditModel::valueAfterChange(QStringView editText, const edit_rules::Grouped* grouped)
+{
+    if (m_origin == TextOrigin::Program)
+        return m_value;
+    if (!grouped)
+        return readValue(editText);
+    m_value = grouped->value.value_or(0);
+    return m_value;
+}
+
 QString AmountEditModel::displayText() const
 {
     return amount_text::format(m_value, m_settings.displayFormat, m_separators);
@@ -38,7 +48,7 @@ bool AmountEditModel::takesWhole(QStringView result) const
     return result.size() <= kMaxTextLength && read(result);
 }
 
-edit_rules::TextAndCaret AmountEditModel::grouped(QStringView editText, int caret) const
+edit_rules::Grouped AmountEditModel::grouped(QStringView editText, int caret) const
 {
     return edit_rules::group(editText, caret, m_separators, m_settings.displayFormat.contains(u','));
 }

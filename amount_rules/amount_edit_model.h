@@ -38,7 +38,7 @@ public:
     struct AfterChange {
         bool group = false;    // group the integer digits as the user types
         bool record = false;   // record the text for undo (after grouping)
-        bool announce = false; // tell the field's listeners (amountTextChanged)
+        bool announce = false; // tell the field's listeners (valueChanged)
         friend bool operator==(const AfterChange&, const AfterChange&) = default;
     };
 
@@ -62,6 +62,12 @@ public:
     // Reads the number afresh from `editText` and keeps it as the value; a
     // text that is not a number gives zero.
     Amount readValue(QStringView editText);
+    // The value after a change of the edit text to `editText`, for the
+    // field's listeners: after the program's own write, the value written;
+    // else the number the change's grouping read (`grouped`, when it ran) or
+    // else `editText` reads as, kept as the value (zero for a text that is
+    // not a number). The text is read at most once.
+    Amount valueAfterChange(QStringView editText, const edit_rules::Grouped* grouped);
     // The number in `editText`, or nothing.
     std::optional<Amount> read(QStringView editText) const;
 
@@ -79,8 +85,9 @@ public:
     // Whether a pasted or dropped `result` may replace the edit text whole:
     // a number, no longer than kMaxTextLength.
     bool takesWhole(QStringView result) const;
-    // `editText` with its integer digits grouped, as typing leaves it.
-    edit_rules::TextAndCaret grouped(QStringView editText, int caret) const;
+    // `editText` with its integer digits grouped, as typing leaves it, and
+    // the number it reads as.
+    edit_rules::Grouped grouped(QStringView editText, int caret) const;
 
     // Enters the field: from now on the edit text is the user's.
     void enter() { m_entered = true; }

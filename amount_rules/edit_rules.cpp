@@ -10,16 +10,17 @@
 
 namespace edit_rules {
 
-TextAndCaret group(QStringView text, int caret, Separators s, bool groupThousands)
+Grouped group(QStringView text, int caret, Separators s, bool groupThousands)
 {
     if (text.isEmpty() || text == u"-")
-        return {text.toString(), caret};
+        return {{text.toString(), caret}, std::nullopt};
 
     // A text that is no number has no digits to group: it stays as the user
     // left it (grouping it could even make it read as one).
     const QString raw = amount_text::clean(text, s);
-    if (!amount_text::parse(raw, s.decimal))
-        return {text.toString(), caret};
+    const std::optional<Amount> value = amount_text::parse(raw, s.decimal);
+    if (!value)
+        return {{text.toString(), caret}, std::nullopt};
     // A blank left at either end once separators are dropped (", 5" gives
     // " 5") goes too, so that grouping a grouped text changes nothing.
     const QString cleaned = amount_text::trimBlanks(raw).toString();
@@ -43,7 +44,7 @@ TextAndCaret group(QStringView text, int caret, Separators s, bool groupThousand
     r += QStringView(cleaned).mid(intEnd);
 
     const int moved = caret + int(r.size() - text.size());
-    return {r, std::clamp(moved, 0, int(r.size()))};
+    return {{r, std::clamp(moved, 0, int(r.size()))}, value};
 }
 
 QChar mapTyped(QChar c, Separators s)

@@ -31,7 +31,12 @@ struct TextAndCaret {
 // the first decimal separator or exponent letter. Without `groupThousands`
 // the text is only cleaned. The caret moves by the change in length.
 // es_ES: ("1000", 4) -> ("1.000", 5); ("1.0000", 6) -> ("10.000", 6).
-TextAndCaret group(QStringView text, int caret, Separators s, bool groupThousands);
+// Also gives the number the text reads as, found on the way (grouping does
+// not change it), or nothing for a text that is no number.
+struct Grouped : TextAndCaret {
+    std::optional<Amount> value;
+};
+Grouped group(QStringView text, int caret, Separators s, bool groupThousands);
 
 // A typed "," or "." stands for the decimal separator; other characters stay.
 QChar mapTyped(QChar c, Separators s);

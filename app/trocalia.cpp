@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     }
     // From the first moment: a log-out during start-up still saves the place.
     platform::EndRequests::install();
-    platform::preferX11OnWayland();
+    platform::chooseWindowSystem();
     // A session bus that never answers would keep the window from ever
     // appearing: the toolkit waits on it without end.
     platform::leaveOutSilentSessionBus();

@@ -38,8 +38,8 @@ ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
     siteLink->setText(kSiteAddress);
     for (AutoSizeLabel* label : {pesetasLabel, eurosLabel, courtesyLabel, siteLink})
         label->loaded();
-    connect(pesetasField, &AmountField::amountTextChanged, this, &ConverterWindow::pesetasChanged);
-    connect(eurosField, &AmountField::amountTextChanged, this, &ConverterWindow::eurosChanged);
+    connect(pesetasField, &AmountField::valueChanged, this, &ConverterWindow::pesetasChanged);
+    connect(eurosField, &AmountField::valueChanged, this, &ConverterWindow::eurosChanged);
     connect(siteLink, &AutoSizeLabel::clicked, this, &ConverterWindow::openSite);
 
     // A single fixed border that offers no sizing, and no maximise button.
@@ -86,21 +86,21 @@ void ConverterWindow::scaleForScreen(int dpi)
 
 // The handlers run from signals: what fails in them is shown in the error
 // box here, at their own boundary, and never unwinds through Qt.
-void ConverterWindow::pesetasChanged()
+void ConverterWindow::pesetasChanged(Amount pesetas)
 {
-    platform::guarded([this] {
+    platform::guarded([&] {
         if (!pesetasField->holdsFocus())
             return;
-        eurosField->setValue(conversion::toEuros(pesetasField->readValue()));
+        eurosField->setValue(conversion::toEuros(pesetas));
     });
 }
 
-void ConverterWindow::eurosChanged()
+void ConverterWindow::eurosChanged(Amount euros)
 {
-    platform::guarded([this] {
+    platform::guarded([&] {
         if (!eurosField->holdsFocus())
             return;
-        const auto p = conversion::toPesetas(eurosField->readValue());
+        const auto p = conversion::toPesetas(euros);
         if (!p)
             throw platform::Exception(edit_rules::overflowMessage());
         pesetasField->setValue(*p);

@@ -48,8 +48,8 @@ public:
     PlacementStore* placementStore = nullptr;
 
 public slots:
-    void pesetasChanged();
-    void eurosChanged();
+    void pesetasChanged(Amount pesetas);
+    void eurosChanged(Amount euros);
     // Opens the site in the user's browser; a failure raises an error that
     // names the site and the opener's error code.
     void openSite();

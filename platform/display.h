@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Choosing the X11 platform under Wayland and saying plainly when no display can be opened.
+// Choosing a window system that lets the window keep its place, and saying plainly when no display can be opened.
 #pragma once
 
 #include <QString>
 
 namespace platform {
 
-// The window must open where it was and stay above other windows, which a
-// Wayland client cannot ask for. In a Wayland session where the user has not
-// chosen a Qt platform and an X server (XWayland) is at hand, the program
-// runs as an X11 client instead. Call before the application object exists.
-void preferX11OnWayland();
+// The window must open where it was and stay above other windows. Where the
+// session's own window system cannot ask for that and one that can is at
+// hand, the program uses that one, unless the user chose the toolkit's
+// platform. Call before the application object exists.
+void chooseWindowSystem();
 
 // While it lives (around the making of the application object, which
 // connects to the display), a toolkit that cannot reach the display does not

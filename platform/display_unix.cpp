@@ -13,7 +13,10 @@
 
 namespace platform {
 
-void preferX11OnWayland()
+// A Wayland client cannot place its window or keep it above others: in a
+// Wayland session where the user has not chosen a Qt platform and an X
+// server (XWayland) is at hand, the program runs as an X11 client.
+void chooseWindowSystem()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;

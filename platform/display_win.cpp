@@ -4,7 +4,7 @@
 
 namespace platform {
 
-void preferX11OnWayland() {}
+void chooseWindowSystem() {}
 
 DisplayCheck::DisplayCheck() = default;
 DisplayCheck::~DisplayCheck() = default;

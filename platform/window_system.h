@@ -15,9 +15,10 @@ class QWindow;
 namespace platform {
 
 // Positions here are the window system's: one plane of pixels for the whole
-// desktop, whatever the toolkit's scale on each monitor. On X11 they come
-// from the X server; elsewhere they are worked out from the toolkit's screens
-// (each screen's origin, its size times its device pixel ratio).
+// desktop, whatever the toolkit's scale on each monitor. They come from the
+// window system itself where it tells them, else they are worked out from
+// the toolkit's screens (each screen's origin, its size times its device
+// pixel ratio).
 
 // Every monitor, the primary first. Empty when there is no desktop.
 QList<Monitor> monitors();

@@ -97,7 +97,7 @@ TEST_F(Field, RefusedCharactersBeepAndChangeNothing)
         type(c.before);
         ASSERT_EQ(fakes.beeper.beeps, 0);
         const QString text = field->text();
-        QSignalSpy changes(field, &AmountField::amountTextChanged);
+        QSignalSpy changes(field, &AmountField::valueChanged);
         const char* k = c.refused;
         const bool blankFirst = k[0] == ' ';
         if (blankFirst) {
@@ -112,6 +112,42 @@ TEST_F(Field, RefusedCharactersBeepAndChangeNothing)
             EXPECT_EQ(field->text(), text);
             EXPECT_EQ(changes.count(), 0);
         }
+    }
+}
+
+// Each change tells the value it stands for: what the typed text reads as
+// (zero while it is no number), and for the other field the exact value
+// written, not its rounded text.
+TEST_F(FieldInWindow, EachChangeCarriesTheValueItStandsFor)
+{
+    const struct {
+        bool euroField;
+        const char* typed;
+        Amount value; // after the last character
+    } cases[] = {
+        {false, "1234", 1234},
+        {true, "12,5", 12.5L},
+        {true, "5E-1", 0.5L},
+        {true, "-", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        open("es_ES");
+        AmountField* field = c.euroField ? euros : pesetas;
+        AmountField* other = c.euroField ? pesetas : euros;
+        field->setFocus(Qt::TabFocusReason);
+        QSignalSpy changes(field, &AmountField::valueChanged);
+        QSignalSpy otherChanges(other, &AmountField::valueChanged);
+        type(c.typed);
+        ASSERT_EQ(changes.count(), int(strlen(c.typed)));
+        EXPECT_EQ(changes.last().at(0).value<Amount>(), c.value);
+        EXPECT_EQ(field->value(), c.value);
+        if (c.value == 0)
+            continue; // the other field already stood for zero: its text stays
+        ASSERT_FALSE(otherChanges.isEmpty());
+        const Amount written = c.euroField ? *conversion::toPesetas(c.value) : conversion::toEuros(c.value);
+        EXPECT_EQ(otherChanges.last().at(0).value<Amount>(), written);
+        EXPECT_EQ(other->value(), written);
     }
 }
 
@@ -146,8 +182,8 @@ TEST_F(Field, EnterAndCtrlEnter)
 TEST_F(FieldInWindow, TabLeavesWithoutConvertingAndSelectsTheNextField)
 {
     type("1000");
-    QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
-    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
+    QSignalSpy pesetaChanges(pesetas, &AmountField::valueChanged);
+    QSignalSpy euroChanges(euros, &AmountField::valueChanged);
     key(Qt::Key_Tab);
     EXPECT_EQ(pesetaChanges.count(), 0);
     EXPECT_EQ(euroChanges.count(), 0);
@@ -165,8 +201,8 @@ TEST_F(FieldInWindow, EnteringAndLeavingNormaliseWithoutConverting)
 {
     type("100");
     EXPECT_EQ(euros->displayText(), "0,60");
-    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
-    QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
+    QSignalSpy euroChanges(euros, &AmountField::valueChanged);
+    QSignalSpy pesetaChanges(pesetas, &AmountField::valueChanged);
     key(Qt::Key_Tab);
     EXPECT_EQ(euros->text(), "0,6");
     key(Qt::Key_Tab);
@@ -192,7 +228,7 @@ TEST_F(FieldInWindow, EscRewritesFromTheValueAndSelectsAll)
 {
     euros->setFocus(Qt::TabFocusReason);
     type("6,10");
-    QSignalSpy changes(euros, &AmountField::amountTextChanged);
+    QSignalSpy changes(euros, &AmountField::valueChanged);
     key(Qt::Key_Escape);
     EXPECT_EQ(euros->text(), "6,1");
     EXPECT_EQ(euros->selectedText(), "6,1");
@@ -236,7 +272,7 @@ TEST_F(FieldInWindow, PastingANonNumberPutsTheOldTextBack)
     euros->setFocus(Qt::TabFocusReason);
     type("6,01");
     QApplication::clipboard()->setText(QStringLiteral("abc"));
-    QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
+    QSignalSpy pesetaChanges(pesetas, &AmountField::valueChanged);
     euros->setCursorPosition(4);
     key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(euros->text(), "6,01");
@@ -403,8 +439,8 @@ TEST_F(FieldInWindow, ARefusedPasteOrDropLeavesNoTrace)
         euros->setFocus(Qt::TabFocusReason);
         type("6,01");
         QApplication::clipboard()->setText(c.clip);
-        QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
-        QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
+        QSignalSpy pesetaChanges(pesetas, &AmountField::valueChanged);
+        QSignalSpy euroChanges(euros, &AmountField::valueChanged);
         euros->setCursorPosition(4);
         c.put(euros);
         EXPECT_EQ(euros->text(), "6,01");
@@ -425,7 +461,7 @@ TEST_F(FieldInWindow, ADroppedNumberGoesInWhereItIsDropped)
 {
     pesetas->setFocus(Qt::TabFocusReason);
     type("1000");
-    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
+    QSignalSpy euroChanges(euros, &AmountField::valueChanged);
     QMimeData data;
     data.setText(QStringLiteral("2"));
     // Onto the first digit's left half, in the peseta field's right-aligned text.
@@ -601,7 +637,7 @@ TEST_F(FieldInWindow, ContextMenuEntriesUseTheFieldsOwnPaths)
     // which the offscreen platform does not hand back when a menu closes.)
     QApplication::clipboard()->setText(QStringLiteral("2"));
     euros->selectAll();
-    QSignalSpy changes(euros, &AmountField::amountTextChanged);
+    QSignalSpy changes(euros, &AmountField::valueChanged);
     withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Pegar")); });
     EXPECT_EQ(euros->text(), "2");
     EXPECT_EQ(changes.count(), 1);

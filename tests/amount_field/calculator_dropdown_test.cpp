@@ -37,7 +37,7 @@ TEST_F(Calculator, Sessions)
         Ends ends;
         const char* text;     // the field's edit text after (its display text once left)
         const char* other;    // the other field's display text after
-        int changes;          // amountTextChanged of the field during the session
+        int changes;          // valueChanged of the field during the session
         int beeps;
     } cases[] = {
         {"1000 doubled", false, "1000", "*2", Ends::Enter, "2.000", "12,02", 1, 0},
@@ -60,7 +60,7 @@ TEST_F(Calculator, Sessions)
         AmountField* other = c.euros ? pesetas : euros;
         field->setFocus(Qt::TabFocusReason);
         type(c.before);
-        QSignalSpy changes(field, &AmountField::amountTextChanged);
+        QSignalSpy changes(field, &AmountField::valueChanged);
         key(Qt::Key_Down, Qt::AltModifier);
         ASSERT_TRUE(field->isCalculatorOpen());
         EXPECT_TRUE(field->isReadOnly());
@@ -110,7 +110,7 @@ TEST_F(Calculator, ClickIntoTheOtherFieldCancelsThenLeaves)
     type("1000");
     key(Qt::Key_Down, Qt::AltModifier);
     type("*2");
-    QSignalSpy changes(pesetas, &AmountField::amountTextChanged);
+    QSignalSpy changes(pesetas, &AmountField::valueChanged);
     QTest::mouseClick(euros, Qt::LeftButton, {}, QPoint(10, euros->height() / 2));
     EXPECT_FALSE(pesetas->isCalculatorOpen());
     EXPECT_EQ(changes.count(), 0);

@@ -79,8 +79,8 @@ TEST_F(Converter, PesetaFieldTakesTheFocusFirstAndTabGoesToEuros)
 
 TEST_F(Converter, TypingPesetasConvertsOnEveryKeystroke)
 {
-    QSignalSpy pesetaChanges(pesetas, &AmountField::amountTextChanged);
-    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
+    QSignalSpy pesetaChanges(pesetas, &AmountField::valueChanged);
+    QSignalSpy euroChanges(euros, &AmountField::valueChanged);
     type("1000");
     EXPECT_EQ(pesetaChanges.count(), 4);
     EXPECT_EQ(euroChanges.count(), 4); // each write raised the euro field's event, which did nothing
@@ -118,7 +118,7 @@ TEST_F(Converter, EnglishSeparators)
 TEST_F(Converter, WritingTheOtherFieldNeverConvertsBack)
 {
     euros->setFocus(Qt::TabFocusReason);
-    QSignalSpy euroChanges(euros, &AmountField::amountTextChanged);
+    QSignalSpy euroChanges(euros, &AmountField::valueChanged);
     type("6,01");
     EXPECT_EQ(euroChanges.count(), 4);
     EXPECT_EQ(euros->text(), "6,01");
@@ -148,7 +148,7 @@ TEST_F(Converter, EuroOverflowShowsTheErrorAndKeepsPesetas)
     const QString beforeText = pesetas->text();
     // A receiver connected after the window's handler: the failure is
     // handled where it happens and the change still reaches it.
-    QSignalSpy later(euros, &AmountField::amountTextChanged);
+    QSignalSpy later(euros, &AmountField::valueChanged);
     type("9");
     EXPECT_EQ(later.count(), 1);
     EXPECT_EQ(euros->text(), "8E4929");

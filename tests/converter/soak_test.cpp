@@ -103,7 +103,7 @@ TEST_F(Soak, KeyboardSoak)
     Amount expectedOther = 0;
     bool otherEnteredSince = false;
     for (AmountField* f : {pesetas, euros}) {
-        QObject::connect(f, &AmountField::amountTextChanged, window.get(), [&, f] {
+        QObject::connect(f, &AmountField::valueChanged, window.get(), [&, f] {
             if (!f->holdsFocus())
                 return;
             AmountField* other = f == pesetas ? euros : pesetas;

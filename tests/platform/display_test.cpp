@@ -23,7 +23,7 @@ QByteArray chosenPlatform(const char* sessionType, const char* waylandDisplay, c
     set("WAYLAND_DISPLAY", waylandDisplay);
     set("DISPLAY", display);
     set("QT_QPA_PLATFORM", userChoice);
-    platform::preferX11OnWayland();
+    platform::chooseWindowSystem();
     const QByteArray r = qgetenv("QT_QPA_PLATFORM");
     qunsetenv("QT_QPA_PLATFORM");
     return r;
