@@ -45,7 +45,7 @@ std::optional<QChar> AmountEditModel::typed(QStringView editText, int start, int
 
 bool AmountEditModel::takesWhole(QStringView result) const
 {
-    return result.size() <= kMaxTextLength && read(result);
+    return edit_rules::readWhole(result, m_separators).has_value();
 }
 
 edit_rules::Grouped AmountEditModel::grouped(QStringView editText, int caret) const

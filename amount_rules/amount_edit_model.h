@@ -24,9 +24,8 @@
 // beep, move a caret or paint: the widget asks it and does those.
 class AmountEditModel {
 public:
-    // The longest edit text the field takes, before grouping: far beyond any
-    // amount, and short enough to stay quick to lay out and read.
-    static constexpr int kMaxTextLength = 20000;
+    // The longest edit text the field takes, before grouping.
+    static constexpr int kMaxTextLength = edit_rules::kMaxTextLength;
 
     // Where a change of the edit text came from: the user's own (grouped,
     // recorded for undo, announced), the program's write of a value or a step

@@ -10,6 +10,13 @@
 
 namespace edit_rules {
 
+std::optional<Amount> readWhole(QStringView text, Separators s)
+{
+    if (text.size() > kMaxTextLength)
+        return std::nullopt;
+    return amount_text::read(text, s);
+}
+
 Grouped group(QStringView text, int caret, Separators s, bool groupThousands)
 {
     if (text.isEmpty() || text == u"-")

@@ -18,6 +18,14 @@ namespace edit_rules {
 
 using platform::Separators;
 
+// The longest edit text a field takes, before grouping: far beyond any
+// amount, and short enough to stay quick to lay out and read.
+inline constexpr int kMaxTextLength = 20000;
+
+// The number in a text that a field takes whole (pasted, dropped, given on
+// the command line): a number no longer than kMaxTextLength. Else nothing.
+std::optional<Amount> readWhole(QStringView text, Separators s);
+
 struct TextAndCaret {
     QString text;
     int caret = 0;

@@ -2,11 +2,6 @@
 // Converting amounts a line at a time, and the streaming loop over arguments or standard input.
 #include "app/batch_conversion.h"
 
-#include "amount_rules/amount_edit_model.h"
-#include "amount_rules/amount_format.h"
-#include "amount_rules/amount_read.h"
-#include "amount_rules/edit_rules.h"
-#include "converter/conversion.h"
 #include "platform/console.h"
 #include "platform/exception.h"
 #include "platform/program_name.h"
@@ -20,69 +15,12 @@
 
 namespace batch_conversion {
 
-namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r';
-}
-
-QStringView trimmed(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && isBlank(s[b]))
-        ++b;
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    return s.sliced(b, e - b);
-}
-
-} // namespace
-
-QString displayPattern(Direction direction)
-{
-    return direction == Direction::ToEuros ? QStringLiteral(",0.00") : QStringLiteral(",0");
-}
-
-LineConverter::LineConverter(Direction direction, platform::Separators separators, bool grouping)
-    : m_direction(direction), m_separators(separators),
-      m_pattern(amount_text::readPattern(displayPattern(direction)))
-{
-    if (!grouping)
-        m_pattern.grouping = false;
-}
-
-LineResult LineConverter::convert(QStringView line) const
-{
-    const QStringView text = trimmed(line);
-    if (text.isEmpty())
-        return {};
-    // A field takes a pasted text whole only when it is a number no longer
-    // than its limit.
-    const std::optional<Amount> amount = text.size() <= AmountEditModel::kMaxTextLength
-                                             ? amount_text::read(text, m_separators)
-                                             : std::nullopt;
-    if (!amount) {
-        // A long text is named by its beginning.
-        const QString shown = text.size() <= 60 ? text.toString() : text.left(60).toString() + u'…';
-        return {{}, platform::errorBoxText(edit_rules::notANumberMessage(shown, m_separators))};
-    }
-    std::optional<Amount> result;
-    if (m_direction == Direction::ToEuros)
-        result = conversion::toEuros(*amount);
-    else
-        result = conversion::toPesetas(*amount);
-    if (!result)
-        return {{}, platform::errorBoxText(edit_rules::overflowMessage())};
-    return {amount_text::format(*result, m_pattern, m_separators), std::nullopt};
-}
-
-LineConverter converterForLocale(Direction direction)
+text_conversion::TextConverter converterForLocale(conversion::Direction direction)
 {
     const QLocale locale; // the system's: LC_ALL, else LC_NUMERIC, else LANG
     const bool grouping = !(locale.numberOptions() & QLocale::OmitGroupSeparator)
                           && locale.language() != QLocale::C;
-    return LineConverter(direction, platform::separatorsOf(locale), grouping);
+    return text_conversion::TextConverter(direction, platform::separatorsOf(locale), grouping);
 }
 
 namespace {
@@ -91,7 +29,7 @@ namespace {
 // fails the output is lost and nothing more is converted.
 class Output {
 public:
-    Output(const LineConverter& converter, std::FILE* out, std::FILE* err, const char* unit)
+    Output(const text_conversion::TextConverter& converter, std::FILE* out, std::FILE* err, const char* unit)
         : m_converter(converter), m_out(out), m_err(err), m_unit(unit)
     {
         m_bytes.reserve(kBlock + 64);
@@ -101,7 +39,7 @@ public:
     bool line(QStringView text)
     {
         ++m_number;
-        const LineResult r = m_converter.convert(text);
+        const text_conversion::Result r = m_converter.convert(text);
         if (r.error) {
             m_failed = true;
             // What came before it is out first.
@@ -167,7 +105,7 @@ private:
         return false;
     }
 
-    const LineConverter& m_converter;
+    const text_conversion::TextConverter& m_converter;
     std::FILE* m_out;
     std::FILE* m_err;
     const char* m_unit;
@@ -179,7 +117,7 @@ private:
 
 } // namespace
 
-int run(const LineConverter& converter, const QStringList& amounts, std::FILE* in, std::FILE* out, std::FILE* err)
+int run(const text_conversion::TextConverter& converter, const QStringList& amounts, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     if (!amounts.isEmpty()) {
         Output o(converter, out, err, "argumento");
@@ -192,7 +130,7 @@ int run(const LineConverter& converter, const QStringList& amounts, std::FILE* i
     // Standard input a block at a time. A line longer than a field takes is
     // not kept whole: its first part is enough to report it.
     Output o(converter, out, err, "línea");
-    constexpr qsizetype kKeep = AmountEditModel::kMaxTextLength * 4 + 8; // bytes of a line kept
+    constexpr qsizetype kKeep = text_conversion::TextConverter::kMaxTextLength * 4 + 8; // bytes of a line kept
     std::vector<char> block(1 << 16);
     // (At most four bytes a character: what is kept is still more than a
     // field takes, and is refused as such.)

@@ -82,8 +82,8 @@ int main(int argc, char** argv)
         // No toolkit, no display, no placement file: amounts in, amounts out.
         return closeOutput(batch_conversion::run(batch_conversion::converterForLocale(
                                                      request.kind == command_line::Request::ToEuros
-                                                         ? batch_conversion::Direction::ToEuros
-                                                         : batch_conversion::Direction::ToPesetas),
+                                                         ? conversion::Direction::ToEuros
+                                                         : conversion::Direction::ToPesetas),
                                                  request.amounts, stdin, stdout, stderr));
     case command_line::Request::Run:
         break;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two conversions at kPesetasPerEuro.
+// The two conversions at kPesetasPerEuro, and which way goes from which currency to which.
 #include "converter/conversion.h"
 
 #include <cmath>
@@ -17,6 +17,27 @@ std::optional<Amount> toPesetas(Amount euros)
     if (std::isinf(p))
         return std::nullopt;
     return p;
+}
+
+} // namespace conversion
+
+namespace conversion {
+
+const Currency& source(Direction d)
+{
+    return d == Direction::ToEuros ? kPesetas : kEuros;
+}
+
+const Currency& target(Direction d)
+{
+    return d == Direction::ToEuros ? kEuros : kPesetas;
+}
+
+std::optional<Amount> convert(Direction d, Amount amount)
+{
+    if (d == Direction::ToEuros)
+        return toEuros(amount);
+    return toPesetas(amount);
 }
 
 } // namespace conversion

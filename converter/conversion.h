@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rate, and pesetas to euros and back as two pure functions. No rounding for display: that is amount_text's.
+// The two currencies as the program knows them: the rate, each one's decimals and display pattern, and the two conversions as pure functions. No rounding for display: that is amount_text's.
 #pragma once
 
 #include "amount_rules/amount.h"
 
 #include <optional>
 
-// The fixed conversion rate, as the Amount nearest to 166.386. Another
-// currency would get its rate and its two conversions here.
+// The fixed conversion rate, as the Amount nearest to 166.386.
 inline constexpr Amount kPesetasPerEuro = 166.386L;
 
-// The window's two conversions, each one operation in the Amount type,
-// rounded to nearest: what the handlers write into the other field.
 namespace conversion {
+
+// What the program knows of a currency: the decimals a field takes for it
+// and the pattern its amounts are shown in (the field's display format, and
+// the command line's results). The window's design gives each field the same
+// settings, held to these by a test.
+struct Currency {
+    int decimalPlaces;
+    const char* displayPattern;
+};
+// Whole pesetas, grouped: 1234 -> "1.234" (es_ES).
+inline constexpr Currency kPesetas{0, ",0"};
+// Euros with cents, grouped: 1234.5 -> "1.234,50" (es_ES).
+inline constexpr Currency kEuros{2, ",0.00"};
 
 // pesetas -> euros: p / kPesetasPerEuro.
 Amount toEuros(Amount pesetas);
@@ -20,5 +30,14 @@ Amount toEuros(Amount pesetas);
 // euros -> pesetas: e × kPesetasPerEuro, or nothing when the product lies
 // beyond the Amount's range (an overflow, not an infinity).
 std::optional<Amount> toPesetas(Amount euros);
+
+// A way from one currency to the other.
+enum class Direction { ToEuros, ToPesetas };
+
+const Currency& source(Direction d);
+const Currency& target(Direction d);
+// The amount in the target currency, each conversion one operation in the
+// Amount type, rounded to nearest; nothing on an overflow.
+std::optional<Amount> convert(Direction d, Amount amount);
 
 } // namespace conversion

@@ -85,26 +85,29 @@ void ConverterWindow::scaleForScreen(int dpi)
 }
 
 // The handlers run from signals: what fails in them is shown in the error
-// box here, at their own boundary, and never unwinds through Qt.
-void ConverterWindow::pesetasChanged(Amount pesetas)
+// box here, at their own boundary, and never unwinds through Qt. Only the
+// field the user is in converts: the other one's change is the program's.
+void ConverterWindow::convertFrom(AmountField* from, AmountField* to, conversion::Direction direction,
+                                  Amount amount)
 {
     platform::guarded([&] {
-        if (!pesetasField->holdsFocus())
+        if (!from->holdsFocus())
             return;
-        eurosField->setValue(conversion::toEuros(pesetas));
+        const auto converted = conversion::convert(direction, amount);
+        if (!converted)
+            throw platform::Exception(edit_rules::overflowMessage());
+        to->setValue(*converted);
     });
+}
+
+void ConverterWindow::pesetasChanged(Amount pesetas)
+{
+    convertFrom(pesetasField, eurosField, conversion::Direction::ToEuros, pesetas);
 }
 
 void ConverterWindow::eurosChanged(Amount euros)
 {
-    platform::guarded([&] {
-        if (!eurosField->holdsFocus())
-            return;
-        const auto p = conversion::toPesetas(euros);
-        if (!p)
-            throw platform::Exception(edit_rules::overflowMessage());
-        pesetasField->setValue(*p);
-    });
+    convertFrom(eurosField, pesetasField, conversion::Direction::ToPesetas, euros);
 }
 
 void ConverterWindow::openSite()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "amount_field/amount_field.h"
+#include "converter/conversion.h"
 #include "converter/auto_size_label.h"
 #include "placement/placement_store.h"
 #include "placement/watched_window.h"
@@ -53,4 +54,8 @@ public slots:
     // Opens the site in the user's browser; a failure raises an error that
     // names the site and the opener's error code.
     void openSite();
+
+private:
+    // Writes `amount`, converted `direction`, into `to` while the user is in `from`.
+    void convertFrom(AmountField* from, AmountField* to, conversion::Direction direction, Amount amount);
 };

@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    using batch_conversion::Direction;
-    const batch_conversion::LineConverter converter(data[0] & 1 ? Direction::ToEuros : Direction::ToPesetas,
-                                                    separatorsFor(data[0] >> 1), data[0] & 0x80);
+    using conversion::Direction;
+    const text_conversion::TextConverter converter(data[0] & 1 ? Direction::ToEuros : Direction::ToPesetas,
+                                                   separatorsFor(data[0] >> 1), data[0] & 0x80);
     std::size_t lines = 0;
     for (std::size_t i = 1; i < size; ++i)
         lines += data[i] == '\n';

@@ -15,8 +15,8 @@
 #include <random>
 #include <string>
 
-using batch_conversion::Direction;
-using batch_conversion::LineConverter;
+using conversion::Direction;
+using LineConverter = text_conversion::TextConverter;
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST(BatchConversion, LinesThatAreNoAmount)
             EXPECT_TRUE(r.error->startsWith(QStringLiteral("'111111")) && r.error->contains(u'…')) << r.error->toStdString();
     }
     EXPECT_EQ(euros.convert(QString(19999, u'0') + u'1').text, QStringLiteral("0,01")); // 20,000 characters: taken
-    EXPECT_EQ(euros.convert(u"  "), batch_conversion::LineResult{});
+    EXPECT_EQ(euros.convert(u"  "), text_conversion::Result{});
 }
 
 // Bad lines in the middle of good ones: reported with their numbers, an empty

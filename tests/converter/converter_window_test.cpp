@@ -4,7 +4,6 @@
 #include "support/window_fixture.h"
 #include "support/worked_examples.h"
 
-#include "app/batch_conversion.h"
 #include "converter/conversion.h"
 #include "amount_rules/amount_read.h"
 #include "converter/layout_scaling.h"
@@ -204,12 +203,18 @@ TEST_F(Converter, LayoutScalesOnADenserScreen)
     EXPECT_EQ(designed.size(), QSize(264, 111));
 }
 
-// The command line writes its results as the fields display them: the same
-// formats as the window's design.
-TEST_F(Converter, CommandLineWritesAsTheFieldsDisplay)
+// The window's design gives each field its currency's settings: the
+// decimals it takes and the format it shows (which the command line's
+// results are written in too).
+TEST_F(Converter, EachFieldIsSetAsItsCurrencyIsDescribed)
 {
-    EXPECT_EQ(window->pesetasField->displayFormat(),
-              batch_conversion::displayPattern(batch_conversion::Direction::ToPesetas));
-    EXPECT_EQ(window->eurosField->displayFormat(),
-              batch_conversion::displayPattern(batch_conversion::Direction::ToEuros));
+    const struct {
+        AmountField* field;
+        conversion::Currency currency;
+    } fields[] = {{window->pesetasField, conversion::kPesetas}, {window->eurosField, conversion::kEuros}};
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field->objectName().toStdString());
+        EXPECT_EQ(f.field->decimalPlaces(), f.currency.decimalPlaces);
+        EXPECT_EQ(f.field->displayFormat(), QLatin1String(f.currency.displayPattern));
+    }
 }

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One amount's text converted into the other currency's, as the fields read and show amounts.
+#include "converter/text_conversion.h"
+
+#include "amount_rules/amount_read.h"
+#include "amount_rules/edit_rules.h"
+#include "platform/exception.h"
+
+namespace text_conversion {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r';
+}
+
+QStringView trimmed(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.sliced(b, e - b);
+}
+
+} // namespace
+
+TextConverter::TextConverter(conversion::Direction direction, platform::Separators separators, bool grouping)
+    : m_direction(direction), m_separators(separators),
+      m_pattern(amount_text::readPattern(QString::fromLatin1(conversion::target(direction).displayPattern)))
+{
+    if (!grouping)
+        m_pattern.grouping = false;
+}
+
+Result TextConverter::convert(QStringView given) const
+{
+    const QStringView text = trimmed(given);
+    if (text.isEmpty())
+        return {};
+    const std::optional<Amount> amount = edit_rules::readWhole(text, m_separators);
+    if (!amount) {
+        // A long text is named by its beginning.
+        const QString shown = text.size() <= 60 ? text.toString() : text.left(60).toString() + u'…';
+        return {{}, platform::errorBoxText(edit_rules::notANumberMessage(shown, m_separators))};
+    }
+    const std::optional<Amount> result = conversion::convert(m_direction, *amount);
+    if (!result)
+        return {{}, platform::errorBoxText(edit_rules::overflowMessage())};
+    return {amount_text::format(*result, m_pattern, m_separators), std::nullopt};
+}
+
+} // namespace text_conversion
