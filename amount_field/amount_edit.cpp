@@ -44,11 +44,6 @@ void AmountEdit::setFormatOnEditing(bool on)
     setAlignment((on ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
-void AmountEdit::setFontHeight(int pixels)
-{
-    platform::setFontPixelHeight(this, pixels);
-}
-
 void AmountEdit::setValue(Amount value)
 {
     // Formatting the display text twice on every write is kept off the

@@ -25,7 +25,6 @@ class AmountEdit : public platform::FontChangesBatched<QLineEdit>, private Intak
     Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat)
     Q_PROPERTY(bool formatOnEditing READ formatOnEditing WRITE setFormatOnEditing)
     // The font's character height in pixels.
-    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
 
 public:
     explicit AmountEdit(QWidget* parent = nullptr);
@@ -55,8 +54,6 @@ public:
     void setDisplayFormat(const QString& f);
     bool formatOnEditing() const { return settings().formatOnEditing; }
     void setFormatOnEditing(bool on);
-    int fontHeight() const { return font().pixelSize(); }
-    void setFontHeight(int pixels);
 
     // Pastes from the clipboard (or the X11 selection) as the user would. A
     // paste whose result would not be a number, or would be longer than

@@ -21,11 +21,6 @@ void AutoSizeLabel::setText(const QString& text)
         autoSize();
 }
 
-void AutoSizeLabel::setFontHeight(int pixels)
-{
-    platform::setFontPixelHeight(this, pixels);
-}
-
 void AutoSizeLabel::loaded()
 {
     m_loaded = true;

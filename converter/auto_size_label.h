@@ -14,7 +14,6 @@
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
     // The font's character height in pixels.
-    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
     // A link: a click on it opens something, and assistive technology is told so.
     Q_PROPERTY(bool link READ isLink WRITE setLink)
 
@@ -22,8 +21,6 @@ public:
     explicit AutoSizeLabel(QWidget* parent = nullptr);
 
     void setText(const QString& text);
-    int fontHeight() const { return font().pixelSize(); }
-    void setFontHeight(int pixels);
     bool isLink() const { return m_link; }
     void setLink(bool on) { m_link = on; }
     // Clicks the label as a left press and release on it would.

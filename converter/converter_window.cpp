@@ -22,6 +22,7 @@ ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
 {
     Ui_ConverterWindow ui;
     ui.setupUi(this);
+    platform::applyDesignedFontHeights(this);
     amountsPanel = ui.amountsPanel;
     pesetasLabel = ui.pesetasLabel;
     eurosLabel = ui.eurosLabel;
@@ -57,18 +58,13 @@ ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
 
 ConverterWindow::~ConverterWindow() = default;
 
-void ConverterWindow::setFontHeight(int pixels)
-{
-    platform::setFontPixelHeight(this, pixels);
-}
-
 void ConverterWindow::scaleForScreen(int dpi)
 {
     using namespace layout_scaling;
     setFixedSize(size());
     if (dpi == kDesignDpi || dpi <= 0)
         return;
-    setFontHeight(fontHeightAt(fontHeight(), dpi));
+    platform::setFontPixelHeight(this, fontHeightAt(font().pixelSize(), dpi));
     const Ratio r = layoutRatio(QFontMetrics(font()).height());
     if (r.isIdentity())
         return;

@@ -23,14 +23,11 @@ extern const QString kSiteUrl;
 class ConverterWindow : public placement::WatchedWindow {
     Q_OBJECT
     // The window font's character height in pixels.
-    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
 
 public:
     explicit ConverterWindow(QWidget* parent = nullptr);
     ~ConverterWindow() override;
 
-    int fontHeight() const { return font().pixelSize(); }
-    void setFontHeight(int pixels);
 
     // Scales the designed layout for a screen of `dpi` dots per inch; done
     // once when the window is created.

@@ -36,4 +36,16 @@ void setFontPixelHeight(QWidget* widget, int pixels)
     widget->setFont(f);
 }
 
+void applyDesignedFontHeights(QWidget* root)
+{
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        bool ok = false;
+        const int pixels = w->property("fontHeight").toInt(&ok);
+        if (ok && pixels > 0)
+            setFontPixelHeight(w, pixels);
+    }
+}
+
 } // namespace platform

@@ -51,9 +51,13 @@ private:
 // installed font, the first time any text is laid out.
 void nameInstalledDefaultFamily(QGuiApplication& app, const QString& sansSerif);
 
-// Sets the widget's font `pixels` high, keeping the rest of it: the
-// "fontHeight" setting of the window's design.
+// Sets the widget's font `pixels` high, keeping the rest of it.
 void setFontPixelHeight(QWidget* widget, int pixels);
+
+// The "fontHeight" setting of a window's design, which the design leaves on
+// each widget as a property of that name: applied to `root` and every widget
+// inside it, once the design is set up.
+void applyDesignedFontHeights(QWidget* root);
 
 // A text widget that, until it is polished just before it is first shown,
 // lays its text out again only once for all font changes: a window's design

@@ -16,7 +16,7 @@
 #include <string>
 
 using conversion::Direction;
-using LineConverter = text_conversion::TextConverter;
+using text_conversion::TextConverter;
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Ran {
     int status;
 };
 
-Ran runOn(const LineConverter& c, const QStringList& amounts, const std::string& input)
+Ran runOn(const TextConverter& c, const QStringList& amounts, const std::string& input)
 {
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
@@ -86,7 +86,7 @@ TEST(BatchConversion, AmountsInEachLocale)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto r = LineConverter(c.direction, c.seps, c.grouping).convert(QString::fromUtf16(c.line));
+        const auto r = TextConverter(c.direction, c.seps, c.grouping).convert(QString::fromUtf16(c.line));
         EXPECT_EQ(r.text, QString::fromUtf8(c.shown));
         EXPECT_FALSE(r.error);
     }
@@ -94,10 +94,10 @@ TEST(BatchConversion, AmountsInEachLocale)
 
 TEST(BatchConversion, LinesThatAreNoAmount)
 {
-    const LineConverter euros(Direction::ToEuros, kSpanish, true);
-    const LineConverter pesetas(Direction::ToPesetas, kSpanish, true);
+    const TextConverter euros(Direction::ToEuros, kSpanish, true);
+    const TextConverter pesetas(Direction::ToPesetas, kSpanish, true);
     const struct Case {
-        const LineConverter& c;
+        const TextConverter& c;
         QString line;
         const char* error;
     } cases[] = {
@@ -127,7 +127,7 @@ TEST(BatchConversion, LinesThatAreNoAmount)
 // line in their place, the rest converted, status 1.
 TEST(BatchConversion, StreamKeepsTheLinesAligned)
 {
-    const LineConverter euros(Direction::ToEuros, kSpanish, true);
+    const TextConverter euros(Direction::ToEuros, kSpanish, true);
     const Ran r = runOn(euros, {}, "1000\nabc\n\n2500\r\nx\n166,386");
     EXPECT_EQ(r.out, "6,01\n\n\n15,03\n\n1,00\n");
     EXPECT_EQ(r.err, "trocalia: línea 2: 'abc' no es un valor punto flotante válido.\n"
@@ -139,7 +139,7 @@ TEST(BatchConversion, StreamKeepsTheLinesAligned)
     EXPECT_EQ(good.status, 0);
     EXPECT_EQ(runOn(euros, {}, "").out, "");
 
-    const Ran args = runOn(LineConverter(Direction::ToPesetas, kSpanish, true), {"6,01", "no", "-6,01"}, "ignored\n");
+    const Ran args = runOn(TextConverter(Direction::ToPesetas, kSpanish, true), {"6,01", "no", "-6,01"}, "ignored\n");
     EXPECT_EQ(args.out, "1.000\n\n-1.000\n");
     EXPECT_EQ(args.err, "trocalia: argumento 2: 'no' no es un valor punto flotante válido.\n");
     EXPECT_EQ(args.status, 1);
@@ -156,7 +156,7 @@ TEST(BatchConversion, StreamKeepsTheLinesAligned)
 // are shown as escapes; letters, the euro sign and the line number stay.
 TEST(BatchConversion, BadLinesAreQuotedWithoutControlCharacters)
 {
-    const LineConverter euros(Direction::ToEuros, kC, false);
+    const TextConverter euros(Direction::ToEuros, kC, false);
     const struct Case {
         std::string line;
         const char* quoted; // as the message quotes it
@@ -187,7 +187,7 @@ TEST(BatchConversion, BadLinesAreQuotedWithoutControlCharacters)
 // error stream, and the run stops there: status 1, whatever the lines.
 TEST(BatchConversion, ALostOutputIsAFailure)
 {
-    const LineConverter euros(Direction::ToEuros, kC, false);
+    const TextConverter euros(Direction::ToEuros, kC, false);
     std::setlocale(LC_MESSAGES, ""); // as the program words the reason
     const std::string expected = "trocalia: no se puede escribir en la salida estándar: " + std::string(std::strerror(ENOSPC)) + "\n";
     std::string many;
@@ -224,7 +224,7 @@ TEST(BatchConversion, RandomAmountsAgreeWithTheExactConversion)
 {
     std::mt19937_64 random(20261216);
     for (const bool toEuros : {true, false}) {
-        const LineConverter c(toEuros ? Direction::ToEuros : Direction::ToPesetas, kC, false);
+        const TextConverter c(toEuros ? Direction::ToEuros : Direction::ToPesetas, kC, false);
         for (int i = 0; i < 20000; ++i) {
             const long long whole = static_cast<long long>(random() % 1000000000000ULL) - 500000000000LL;
             std::string amount = std::to_string(whole / (i % 3 ? 1 : 100));

@@ -182,7 +182,7 @@ TEST_F(Converter, LayoutScalesOnADenserScreen)
     ConverterWindow scaled;
     scaled.scaleForScreen(120);
     // The window font becomes 14 pixels; its text height sets the ratio to 13.
-    EXPECT_EQ(scaled.fontHeight(), 14);
+    EXPECT_EQ(scaled.font().pixelSize(), 14);
     const int textHeight = QFontMetrics(scaled.font()).height();
     ASSERT_NE(textHeight, 13);
     const auto r = [&](int v) { return layout_scaling::mulDiv(v, textHeight, 13); };
@@ -191,7 +191,7 @@ TEST_F(Converter, LayoutScalesOnADenserScreen)
     EXPECT_EQ(scaled.amountsPanel->geometry(), QRect(r(8), r(8), r(249), r(73)));
     EXPECT_EQ(scaled.pesetasField->geometry(), QRect(r(16), r(16), r(153), r(25)));
     EXPECT_EQ(scaled.eurosField->geometry(), QRect(r(16), r(48), r(153), r(25)));
-    EXPECT_EQ(scaled.pesetasField->fontHeight(), r(13));
+    EXPECT_EQ(scaled.pesetasField->font().pixelSize(), r(13));
     EXPECT_EQ(scaled.pesetasLabel->pos(), QPoint(r(176), r(18)));
     EXPECT_NEAR(scaled.siteLink->x() + scaled.siteLink->width(), r(258), 1);
     // Nothing leaves the window.

@@ -36,6 +36,7 @@ protected:
         useLocale(locale);
         host = std::make_unique<QWidget>();
         design.setupUi(host.get());
+        platform::applyDesignedFontHeights(host.get());
         pesetas = design.pesetasField;
         euros = design.eurosField;
         host->show();
