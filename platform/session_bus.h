@@ -18,7 +18,9 @@ bool busIsSilent(const QByteArray& address, std::chrono::milliseconds timeout);
 // waits for its answer without end. Before it does, the bus is asked once,
 // with a bounded wait; one that does not answer is left out for the rest of
 // the program's run, so that the window appears whatever the bus does.
-// Returns whether it was left out; false where there is no session bus.
+// Where no bus is named at all, none is joined either: the toolkit would
+// start one of its own that nobody knows of. Returns whether the bus was
+// left out; false on a system without session buses.
 bool leaveOutSilentSessionBus(std::chrono::milliseconds timeout = std::chrono::milliseconds(1000));
 
 } // namespace platform

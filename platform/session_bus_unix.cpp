@@ -89,13 +89,16 @@ bool busIsSilent(const QByteArray& address, std::chrono::milliseconds timeout)
 bool leaveOutSilentSessionBus(std::chrono::milliseconds timeout)
 {
     QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    bool silent = false;
     if (address.isEmpty()) {
+        // No bus named: the D-Bus library would start one of its own through
+        // the display (autolaunch), which no screen reader knows of and which
+        // can keep the start waiting for good. None is joined.
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty())
-            return false;
         address = "unix:path=" + runtime + "/bus";
+        silent = runtime.isEmpty() || ::access((runtime + "/bus").constData(), F_OK) != 0;
     }
-    if (!busIsSilent(address, timeout))
+    if (!silent && !busIsSilent(address, timeout))
         return false;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return true;

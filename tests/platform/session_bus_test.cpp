@@ -77,3 +77,25 @@ TEST(SessionBus, ASilentBusIsLeftOutOfTheProgram)
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
     qputenv("DBUS_SESSION_BUS_ADDRESS", before);
 }
+
+// With no bus named at all (neither an address nor a runtime folder holding
+// one), the toolkit would start a bus of its own through the display, which
+// no screen reader knows and which has been seen to hang the start for good:
+// none is joined.
+TEST(SessionBus, NoBusNamedIsLeftOut)
+{
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadAddress = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_TRUE(platform::leaveOutSilentSessionBus(std::chrono::milliseconds(200)));
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    if (hadAddress)
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    else
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", runtime);
+}
