@@ -23,11 +23,6 @@ std::optional<Amount> toPesetas(Amount euros)
 
 namespace conversion {
 
-const Currency& source(Direction d)
-{
-    return d == Direction::ToEuros ? kPesetas : kEuros;
-}
-
 const Currency& target(Direction d)
 {
     return d == Direction::ToEuros ? kEuros : kPesetas;

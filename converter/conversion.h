@@ -34,7 +34,7 @@ std::optional<Amount> toPesetas(Amount euros);
 // A way from one currency to the other.
 enum class Direction { ToEuros, ToPesetas };
 
-const Currency& source(Direction d);
+// The currency a direction converts into.
 const Currency& target(Direction d);
 // The amount in the target currency, each conversion one operation in the
 // Amount type, rounded to nearest; nothing on an overflow.
