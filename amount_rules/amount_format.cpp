@@ -121,20 +121,33 @@ QString format(Amount value, QStringView pattern, Separators s)
 
 QString format(Amount value, const NumberPattern& pattern, Separators s)
 {
-    if (!std::isfinite(value))
-        return nonFinite(value);
+    QString r;
+    format(value, pattern, s, r);
+    return r;
+}
+
+void format(Amount value, const NumberPattern& pattern, Separators s, QString& into)
+{
+    if (!std::isfinite(value)) {
+        into = nonFinite(value);
+        return;
+    }
 
     Decimal d = toDecimal(value, 18);
     roundTo(d, pattern.maxDecimals);
-    if (d.point >= 19)
-        return general(value, 15, s);
+    if (d.point >= 19) {
+        into = general(value, 15, s);
+        return;
+    }
 
     // At most 18 integer digits with their separators, and the decimals.
     const int intCount = std::max(d.point, pattern.minInteger);
     const int decCount = std::max(d.count - d.point, pattern.minDecimals);
-    QString r(1 + intCount + intCount / 3 + 1 + std::max(decCount, 0), Qt::Uninitialized);
-    QChar* out = r.data();
-    if (d.negative && d.count > 0)
+    const bool sign = d.negative && d.count > 0;
+    const int separators = pattern.grouping && intCount > 0 ? (intCount - 1) / 3 : 0;
+    into.resize(int(sign) + intCount + separators + (decCount > 0 ? 1 + decCount : 0));
+    QChar* out = into.data();
+    if (sign)
         *out++ = u'-';
     // Digit k of the number, counting from its first integer digit.
     const auto digit = [&d](int k) { return k >= 0 && k < d.count ? QChar(d.digits[k]) : QChar(u'0'); };
@@ -148,8 +161,6 @@ QString format(Amount value, const NumberPattern& pattern, Separators s)
         for (int k = 0; k < decCount; ++k)
             *out++ = digit(d.point + k);
     }
-    r.truncate(out - r.constData());
-    return r;
 }
 
 QString editPattern(int decimalPlaces)

@@ -46,6 +46,10 @@ NumberPattern readPattern(QStringView pattern);
 // format() with a pattern already read.
 QString format(Amount value, const NumberPattern& pattern, Separators s);
 
+// The same text written into `into`, whose room is kept from call to call:
+// many values formatted without an allocation each.
+void format(Amount value, const NumberPattern& pattern, Separators s, QString& into);
+
 // General notation: at most `digits` significant digits, no grouping, an
 // exponent ("E", "-" when negative, no leading zeros) when the decimal
 // exponent is below -5 or at least `digits`. (1e20, 15) -> "1E20".

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace amount_text {
 namespace {
@@ -33,6 +34,29 @@ Amount scaleByPowerOfTen(Amount x, std::int64_t n)
     }
     return x;
 }
+
+// Digits summed as mantissa × 10 + digit: in whole numbers for the first 19,
+// in Amounts after them.
+class Digits {
+public:
+    void add(unsigned digit)
+    {
+        if (m_count < 19) {
+            m_whole = m_whole * 10 + digit;
+            if (++m_count == 19)
+                m_amount = Amount(m_whole);
+        } else {
+            m_amount = m_amount * 10 + Amount(digit);
+        }
+    }
+    Amount value() const { return m_count < 19 ? Amount(m_whole) : m_amount; }
+
+private:
+    static_assert(std::numeric_limits<Amount>::digits >= 64, "every whole number below 10^19 must be an Amount");
+    std::uint64_t m_whole = 0;
+    Amount m_amount = 0;
+    int m_count = 0;
+};
 
 // Step 2 and 3 of cleaning, for one character: a thousands separator is
 // dropped when the two separators differ; a "." or "," that is neither
@@ -94,17 +118,20 @@ std::optional<Amount> parse(QStringView t, QChar decimal)
     if (i < n && (t[i] == u'+' || t[i] == u'-'))
         negative = t[i++] == u'-';
 
-    Amount mantissa = 0;
+    // The digits, integer and decimal alike, are summed one by one into the
+    // mantissa, each step rounded to an Amount. The first 19 are summed as a
+    // whole number: below 10^19 every step is exact either way.
+    Digits mantissa;
     std::int64_t decimals = 0;
     bool sawDigitOrSeparator = false;
     for (; i < n && platform::isAsciiDigit(t[i]); ++i) {
-        mantissa = mantissa * 10 + (t[i].unicode() - u'0');
+        mantissa.add(t[i].unicode() - u'0');
         sawDigitOrSeparator = true;
     }
     if (i < n && t[i] == decimal) {
         sawDigitOrSeparator = true;
         for (++i; i < n && platform::isAsciiDigit(t[i]); ++i) {
-            mantissa = mantissa * 10 + (t[i].unicode() - u'0');
+            mantissa.add(t[i].unicode() - u'0');
             ++decimals;
         }
     }
@@ -131,7 +158,7 @@ std::optional<Amount> parse(QStringView t, QChar decimal)
     if (i != n)
         return std::nullopt;
 
-    Amount value = scaleByPowerOfTen(mantissa, exponent - decimals);
+    Amount value = scaleByPowerOfTen(mantissa.value(), exponent - decimals);
     if (!std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
@@ -147,7 +174,7 @@ bool cleanAlready(QStringView text, Separators s)
         return false;
     const Cleaning cleaning(s);
     for (const QChar c : text)
-        if (cleaning.drops(c) || cleaning.maps(c))
+        if (!platform::isAsciiDigit(c) && (cleaning.drops(c) || cleaning.maps(c))) // digits first: most of a text
             return false;
     return true;
 }

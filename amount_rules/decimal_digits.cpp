@@ -3,10 +3,13 @@
 #include "amount_rules/decimal_digits.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 namespace amount_text {
@@ -18,24 +21,97 @@ constexpr std::uint64_t kPow10[20] = {
     100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
     1000000000000000000ULL, 10000000000000000000ULL};
 
+// The eight digits of n < 10^8, leading zeros included, as characters in
+// one word, digit i in bits 8i to 8i+7. All at once: the number is split
+// into two halves of four digits, each half into two pairs, each pair into
+// two digits, every split done in all the parts together, each part in its
+// own lane of the word. Dividing by 100 is multiplying by 10486 / 2^20 and by
+// 10 is multiplying by 103 / 2^10, both exact for the lanes' values (below
+// 10^4 and 10^2).
+std::uint64_t eightDigits(std::uint32_t n)
+{
+    std::uint64_t x = std::uint64_t(n / 10000) | std::uint64_t(n % 10000) << 32;  // 2 lanes of 32 bits
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+    x = hundreds | (x - hundreds * 100) << 16;                                          // 4 lanes of 16 bits
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000FULL;
+    x = tens | (x - tens * 10) << 8;                                                    // 8 lanes of 8 bits
+    return x | 0x3030303030303030ULL;                                                   // "0" to "9"
+}
+
+// The digits of n < 10^count (count from 1 to 24), leading zeros included,
+// into out[0..count), and NULs into out[count..24). Whole words are shifted
+// into place and stored: no byte is read back.
+void writeDigits(std::uint64_t n, int count, char* out)
+{
+    // n's 24 digits in three words, then a word of NULs.
+    const std::uint64_t words[4] = {eightDigits(std::uint32_t(n / 10000000000000000ULL)),
+                                    eightDigits(std::uint32_t(n / 100000000 % 100000000)),
+                                    eightDigits(std::uint32_t(n % 100000000)), 0};
+    const int skip = 24 - count; // the digits wanted begin at digit `skip`
+    const int first = skip / 8, bits = skip % 8 * 8;
+    for (int j = 0; j < 3; ++j) {
+        const std::uint64_t low = first + j < 4 ? words[first + j] : 0;
+        const std::uint64_t high = first + j + 1 < 4 ? words[first + j + 1] : 0;
+        const std::uint64_t word = bits ? low >> bits | high << (64 - bits) : low;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out + 8 * j, &word, 8);
+        } else {
+            for (int i = 0; i < 8; ++i)
+                out[8 * j + i] = char(word >> (8 * i));
+        }
+    }
+}
+
+// |v| = m / 2^64 × 2^e2, with m's top bit set.
+struct Binary {
+    std::uint64_t m;
+    int e2;
+};
+
+// Nothing for a value whose significand is wider than 64 bits, or for a
+// subnormal one.
+std::optional<Binary> binaryOf(Amount v)
+{
+    if constexpr (std::numeric_limits<Amount>::digits == 64 && std::numeric_limits<Amount>::max_exponent == 16384
+                  && std::endian::native == std::endian::little) {
+        // The x87 extended format: 64 bits of significand (its leading 1
+        // written out), then 15 bits of exponent biased by 16383, then the sign.
+        unsigned char bytes[sizeof(Amount)];
+        std::memcpy(bytes, &v, sizeof v);
+        std::uint64_t m = 0;
+        std::memcpy(&m, bytes, 8);
+        const int biased = (bytes[8] | bytes[9] << 8) & 0x7fff;
+        if (biased == 0 || biased == 0x7fff || !(m >> 63))
+            return std::nullopt;
+        return Binary{m, biased - 16383 + 1};
+    } else {
+        int e2 = 0;
+        const Amount f = std::frexp(std::fabs(v), &e2); // |v| = f × 2^e2, f in [0.5, 1)
+        const Amount scaled = std::ldexp(f, 64);
+        if (!(scaled < 18446744073709551616.0L))
+            return std::nullopt;
+        const std::uint64_t m = std::uint64_t(scaled);
+        if (Amount(m) != scaled) // a significand wider than 64 bits
+            return std::nullopt;
+        return Binary{m, e2};
+    }
+}
+
 // |v| = m / 2^shift with a 64-bit m; the digits of m × 10^k / 2^shift, for
 // the k that leaves `sig` digits before the point, rounded to nearest with
-// ties to even. Nothing when a step would leave 128 bits.
-std::optional<Decimal> byWholeNumbers(Amount v, int sig)
+// ties to even, into d. False when a step would leave 128 bits.
+bool byWholeNumbers(Amount v, int sig, Decimal& d)
 {
 #if defined(__SIZEOF_INT128__)
     __extension__ typedef unsigned __int128 U128;
-    int e2 = 0;
-    const Amount f = std::frexp(std::fabs(v), &e2); // |v| = f × 2^e2, f in [0.5, 1)
-    const Amount scaled = std::ldexp(f, 64);
-    if (!(scaled < 18446744073709551616.0L))
-        return std::nullopt;
-    const std::uint64_t m = std::uint64_t(scaled);
-    if (Amount(m) != scaled) // a significand wider than 64 bits
-        return std::nullopt;
+    const std::optional<Binary> b = binaryOf(v);
+    if (!b)
+        return false;
+    const std::uint64_t m = b->m;
+    const int e2 = b->e2;
     const int shift = 64 - e2;
     if (shift < 1 || shift > 127 || sig < 1 || sig > 19)
-        return std::nullopt;
+        return false;
     // The decimal exponent, possibly one off; corrected below. |v| lies in
     // [2^(e2-1), 2^e2), so its decimal exponent is floor((e2-1) log10 2) or
     // one more (1233 / 4096 is log10 2 to within 3E-6, and |e2| < 64 here).
@@ -43,7 +119,7 @@ std::optional<Decimal> byWholeNumbers(Amount v, int sig)
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = sig - 1 - exp10;
         if (k < 0 || k > 19)
-            return std::nullopt;
+            return false;
         const U128 num = U128(m) * kPow10[k];
         U128 q = num >> shift;
         const U128 rem = num - (q << shift);
@@ -58,38 +134,26 @@ std::optional<Decimal> byWholeNumbers(Amount v, int sig)
         }
         if (rem > half || (rem == half && (q & 1)))
             ++q;
-        Decimal d;
         d.negative = std::signbit(v);
         if (q == kPow10[sig]) { // 9.99...5 rounds up to 10.0...
             q /= 10;
             ++exp10;
         }
-        std::uint64_t n = std::uint64_t(q);
-        for (int i = sig - 1; i >= 0; --i) {
-            d.digits[i] = char('0' + n % 10);
-            n /= 10;
-        }
+        writeDigits(std::uint64_t(q), sig, d.digits);
         d.count = sig;
         d.point = exp10 + 1;
         dropTrailingZeros(d);
-        return d;
+        return true;
     }
 #else
     (void)v;
     (void)sig;
+    (void)d;
 #endif
-    return std::nullopt;
+    return false;
 }
 
 } // namespace
-
-void dropTrailingZeros(Decimal& d)
-{
-    while (d.count > 0 && d.digits[d.count - 1] == '0')
-        --d.count;
-    if (d.count == 0)
-        d.point = 0;
-}
 
 Decimal toDecimalByPrintf(Amount v, int sig)
 {
@@ -111,10 +175,10 @@ Decimal toDecimalByPrintf(Amount v, int sig)
 
 Decimal toDecimal(Amount v, int sig)
 {
-    if (v != 0 && std::isfinite(v))
-        if (const auto d = byWholeNumbers(v, sig))
-            return *d;
-    return toDecimalByPrintf(v, sig);
+    Decimal d;
+    if (!(v != 0 && std::isfinite(v) && byWholeNumbers(v, sig, d)))
+        d = toDecimalByPrintf(v, sig);
+    return d;
 }
 
 } // namespace amount_text

@@ -23,7 +23,13 @@ struct Decimal {
 Decimal toDecimal(Amount v, int sig);
 
 // Drops the zeros at the end of the digits; a value left with none is 0.
-void dropTrailingZeros(Decimal& d);
+inline void dropTrailingZeros(Decimal& d)
+{
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0)
+        d.point = 0;
+}
 
 // The same from the C library alone, for comparison.
 Decimal toDecimalByPrintf(Amount v, int sig);

@@ -32,29 +32,28 @@ public:
     Output(const text_conversion::TextConverter& converter, std::FILE* out, std::FILE* err, const char* unit)
         : m_converter(converter), m_out(out), m_err(err), m_unit(unit)
     {
-        m_bytes.reserve(kBlock + 64);
+        m_block.resize(kBlock + 64);
     }
 
     // One amount; false once the output is lost.
     bool line(QStringView text)
     {
         ++m_number;
-        const text_conversion::Result r = m_converter.convert(text);
-        if (r.error) {
+        const std::optional<QString> error = m_converter.convert(text, m_text);
+        if (error) {
             m_failed = true;
             // What came before it is out first.
             if (!flush() || std::fflush(m_out) != 0)
                 return lose();
-            const QString report = QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(m_unit)).arg(m_number).arg(*r.error);
+            const QString report = QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(m_unit)).arg(m_number).arg(*error);
             platform::writeText(m_err, platform::printable(platform::programMessage(report)) + u'\n');
         }
-        if (!appendAscii(r.text)) {
-            if (!flush() || !platform::writeText(m_out, QString(r.text + u'\n')))
+        if (!appendAscii(m_text)) {
+            if (!flush() || !platform::writeText(m_out, QString(m_text + u'\n')))
                 return lose();
             return true;
         }
-        m_bytes += '\n';
-        return m_bytes.size() < kBlock || flush() || lose();
+        return m_used < kBlock || flush() || lose();
     }
 
     // Everything written and flushed; false (and said on the error stream)
@@ -69,29 +68,29 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    static constexpr qsizetype kBlock = 1 << 16;
+    static constexpr size_t kBlock = 1 << 16;
 
-    // Plain ASCII text, the common case, added as bytes; false for any other.
+    // Plain ASCII text, the common case, added as bytes with its line's end;
+    // false for any other.
     bool appendAscii(const QString& text)
     {
-        const qsizetype at = m_bytes.size();
-        m_bytes.resize(at + text.size());
-        char* out = m_bytes.data() + at;
+        if (m_block.size() - m_used < size_t(text.size()) + 1)
+            m_block.resize(m_used + size_t(text.size()) + 1);
+        char* out = m_block.data() + m_used;
         for (const QChar c : text) {
-            if (c.unicode() >= 0x80) {
-                m_bytes.truncate(at);
+            if (c.unicode() >= 0x80)
                 return false;
-            }
             *out++ = char(c.unicode());
         }
+        *out++ = '\n';
+        m_used = size_t(out - m_block.data());
         return true;
     }
 
     bool flush()
     {
-        const size_t n = size_t(m_bytes.size());
-        const bool written = n == 0 || std::fwrite(m_bytes.constData(), 1, n, m_out) == n;
-        m_bytes.clear();
+        const bool written = m_used == 0 || std::fwrite(m_block.data(), 1, m_used, m_out) == m_used;
+        m_used = 0;
         return written;
     }
 
@@ -112,7 +111,9 @@ private:
     qint64 m_number = 0;
     bool m_failed = false;
     bool m_lost = false;
-    QByteArray m_bytes;
+    std::vector<char> m_block; // results not yet written: the first m_used bytes
+    size_t m_used = 0;
+    QString m_text;            // the latest result
 };
 
 } // namespace
@@ -135,20 +136,17 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
     // (At most four bytes a character: what is kept is still more than a
     // field takes, and is refused as such.)
     QByteArray line; // a line that began in an earlier block
-    QString text;
+    std::vector<char16_t> ascii(static_cast<size_t>(kKeep)); // a plain ASCII line as text
     const auto convert = [&](const char* b, const char* e) {
-        // Plain ASCII, the common case, straight into the text kept from
-        // line to line.
-        text.resize(e - b);
-        QChar* t = text.data();
+        // Plain ASCII, the common case, widened in place; any other line
+        // goes through the input's encoding.
+        char16_t* t = ascii.data();
         for (const char* c = b; c < e; ++c) {
-            if (static_cast<unsigned char>(*c) >= 0x80) {
-                text = platform::fromInputBytes(QByteArrayView(b, e));
-                break;
-            }
-            *t++ = QChar(char16_t(static_cast<unsigned char>(*c)));
+            if (static_cast<unsigned char>(*c) >= 0x80)
+                return o.line(platform::fromInputBytes(QByteArrayView(b, e)));
+            *t++ = char16_t(static_cast<unsigned char>(*c));
         }
-        return o.line(text);
+        return o.line(QStringView(ascii.data(), t));
     };
     bool lost = false;
     while (!lost) {

@@ -35,21 +35,30 @@ TextConverter::TextConverter(conversion::Direction direction, platform::Separato
         m_pattern.grouping = false;
 }
 
-Result TextConverter::convert(QStringView given) const
+Result TextConverter::convert(QStringView text) const
 {
+    Result r;
+    r.error = convert(text, r.text);
+    return r;
+}
+
+std::optional<QString> TextConverter::convert(QStringView given, QString& into) const
+{
+    into.resize(0); // the room stays
     const QStringView text = trimmed(given);
     if (text.isEmpty())
-        return {};
+        return std::nullopt;
     const std::optional<Amount> amount = edit_rules::readWhole(text, m_separators);
     if (!amount) {
         // A long text is named by its beginning.
         const QString shown = text.size() <= 60 ? text.toString() : text.left(60).toString() + u'…';
-        return {{}, platform::errorBoxText(edit_rules::notANumberMessage(shown, m_separators))};
+        return platform::errorBoxText(edit_rules::notANumberMessage(shown, m_separators));
     }
     const std::optional<Amount> result = conversion::convert(m_direction, *amount);
     if (!result)
-        return {{}, platform::errorBoxText(edit_rules::overflowMessage())};
-    return {amount_text::format(*result, m_pattern, m_separators), std::nullopt};
+        return platform::errorBoxText(edit_rules::overflowMessage());
+    amount_text::format(*result, m_pattern, m_separators, into);
+    return std::nullopt;
 }
 
 } // namespace text_conversion

@@ -40,6 +40,10 @@ public:
     // es_ES, to euros: "1.000" -> "6,01"; to pesetas: "6,01" -> "1.000".
     Result convert(QStringView text) const;
 
+    // The same, the converted amount written into `into` (its room kept from
+    // call to call, for long lists); returns the message of a failure.
+    std::optional<QString> convert(QStringView text, QString& into) const;
+
 private:
     conversion::Direction m_direction;
     platform::Separators m_separators;

@@ -12,8 +12,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 using amount_text::Separators;
 
@@ -160,26 +162,51 @@ TEST(Read, ScalesInThreeRoundedSteps)
     EXPECT_FALSE(amount_text::read(QString(5000, u'9'), kSpanish));
 }
 
-// Sixty digits are taken one by one, each step rounded to an Amount, and the
-// sum is then scaled in the rounded steps of the reading rule. The expected
-// value is worked out step by step with MPFR at the Amount's precision.
-TEST(Read, SixtyDigitsWithAnExponentAreAccumulatedDigitByDigit)
+// Long mantissas: the digits are taken one by one, each step rounded to an
+// Amount, and the sum is then scaled in the rounded steps of the reading
+// rule. Around 19 digits the sum first needs rounding (2^64 is about
+// 1.8 x 10^19). The expected value is worked out step by step with MPFR at
+// the Amount's precision.
+TEST(Read, LongMantissasAreAccumulatedDigitByDigit)
 {
-    const QString text = QStringLiteral("1") + QString(59, u'0') + QStringLiteral("E4800");
-    const auto v = amount_text::read(text, kSpanish);
-    ASSERT_TRUE(v);
+    struct Case {
+        QString text;
+        std::string digits;      // the mantissa's digits, in order
+        std::vector<int> powers; // the scaling steps: 10^p each, a division where negative
+    } cases[] = {
+        {QStringLiteral("9999999999999999999"), "9999999999999999999", {}},
+        {QStringLiteral("18446744073709551615"), "18446744073709551615", {}}, // 2^64 - 1, still exact
+        {QStringLiteral("98765432109876543219"), "98765432109876543219", {}}, // first rounded step
+        {QStringLiteral("-98765432109876543219"), "98765432109876543219", {}},
+        {QStringLiteral("987654321098765432,1987"), "9876543210987654321987", {-4}},
+        {QStringLiteral("123456789012345678901234567"), "123456789012345678901234567", {}},
+        {QStringLiteral("0000000000000000000000000000001,5"), "00000000000000000000000000000015", {-1}},
+        // 4800 = 32 * 6 + 512 * 9: two steps, by the nearest Amounts to 10^192 and 10^4608.
+        {QStringLiteral("1") + QString(59, u'0') + QStringLiteral("E4800"), "1" + std::string(59, '0'), {192, 4608}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const auto v = amount_text::read(c.text, kSpanish);
+        ASSERT_TRUE(v);
 
-    mpfr_t x, p;
-    mpfr_inits2(std::numeric_limits<Amount>::digits, x, p, static_cast<mpfr_ptr>(nullptr));
-    mpfr_set_ui(x, 1, MPFR_RNDN);
-    for (int k = 0; k < 59; ++k)
-        mpfr_mul_ui(x, x, 10, MPFR_RNDN);
-    // 4800 = 32 * 6 + 512 * 9: two steps, by the nearest Amounts to 10^192 and 10^4608.
-    for (unsigned power : {192u, 4608u}) {
-        mpfr_set_ld(p, nearestPowerOfTen(power), MPFR_RNDN);
-        mpfr_mul(x, x, p, MPFR_RNDN);
+        mpfr_t x, p;
+        mpfr_inits2(std::numeric_limits<Amount>::digits, x, p, static_cast<mpfr_ptr>(nullptr));
+        mpfr_set_ui(x, 0, MPFR_RNDN);
+        for (const char d : c.digits) {
+            mpfr_mul_ui(x, x, 10, MPFR_RNDN);
+            mpfr_add_ui(x, x, unsigned(d - '0'), MPFR_RNDN);
+        }
+        for (const int power : c.powers) {
+            mpfr_set_ld(p, nearestPowerOfTen(unsigned(std::abs(power))), MPFR_RNDN);
+            if (power > 0)
+                mpfr_mul(x, x, p, MPFR_RNDN);
+            else
+                mpfr_div(x, x, p, MPFR_RNDN);
+        }
+        if (c.text.startsWith(u'-'))
+            mpfr_neg(x, x, MPFR_RNDN);
+        const Amount expected = mpfr_get_ld(x, MPFR_RNDN);
+        mpfr_clears(x, p, static_cast<mpfr_ptr>(nullptr));
+        EXPECT_EQ(digits(*v), digits(expected));
     }
-    const Amount expected = mpfr_get_ld(x, MPFR_RNDN);
-    mpfr_clears(x, p, static_cast<mpfr_ptr>(nullptr));
-    EXPECT_EQ(digits(*v), digits(expected));
 }

@@ -47,7 +47,7 @@ TEST(DecimalDigits, AgreeWithTheCLibrary)
             v = Amount(std::int64_t(random() % 100000000000ULL)) / 100 / 166.386L;
         if (i % 4 == 1) // a short binary fraction: exact ties at some digit
             v = std::ldexp(Amount(random() % 100000), -int(random() % 20));
-        for (const int sig : {1, 2, 15, 18, 19}) {
+        for (const int sig : {1, 2, 8, 15, 16, 18, 19}) { // 8 and 16: whole words of digits
             ASSERT_EQ(shown(amount_text::toDecimal(v, sig)), shown(amount_text::toDecimalByPrintf(v, sig)))
                 << std::to_string(double(v)) << " at " << sig;
         }

@@ -144,6 +144,13 @@ TEST(BatchConversion, StreamKeepsTheLinesAligned)
     EXPECT_EQ(args.err, "trocalia: argumento 2: 'no' no es un valor punto flotante válido.\n");
     EXPECT_EQ(args.status, 1);
 
+    // Results and lines beyond ASCII (a French narrow space) between plain
+    // ones: each in its place.
+    const Ran french = runOn(TextConverter(Direction::ToPesetas, kFrench, true), {}, "0,01\n60,1\n0,02\n");
+    EXPECT_EQ(french.out, "2\n10\u202F000\n3\n");
+    const Ran frenchIn = runOn(TextConverter(Direction::ToEuros, kFrench, true), {}, "1000\n10\u202F000\n1000\n");
+    EXPECT_EQ(frenchIn.out, "6,01\n60,10\n6,01\n");
+
     // A line far longer than any block is reported once, and the next line
     // is still read.
     const Ran huge = runOn(euros, {}, std::string(300000, '7') + "\n1000\n");
