@@ -62,20 +62,23 @@ void writeDigits(std::uint64_t n, int count, char* out)
     }
 }
 
-// |v| = m / 2^64 × 2^e2, with m's top bit set.
+// |v| = m / 2^64 × 2^e2, with m's top bit set, and v's sign.
 struct Binary {
     std::uint64_t m;
     int e2;
+    bool negative;
 };
 
-// Nothing for a value whose significand is wider than 64 bits, or for a
-// subnormal one.
+// Nothing for zero, an infinity, NaN, a subnormal value or one whose
+// significand is wider than 64 bits.
 std::optional<Binary> binaryOf(Amount v)
 {
     if constexpr (std::numeric_limits<Amount>::digits == 64 && std::numeric_limits<Amount>::max_exponent == 16384
                   && std::endian::native == std::endian::little) {
         // The x87 extended format: 64 bits of significand (its leading 1
-        // written out), then 15 bits of exponent biased by 16383, then the sign.
+        // written out), then 15 bits of exponent biased by 16383, then the
+        // sign. A biased exponent of 0 is zero or subnormal, of 0x7fff an
+        // infinity or NaN.
         unsigned char bytes[sizeof(Amount)];
         std::memcpy(bytes, &v, sizeof v);
         std::uint64_t m = 0;
@@ -83,17 +86,19 @@ std::optional<Binary> binaryOf(Amount v)
         const int biased = (bytes[8] | bytes[9] << 8) & 0x7fff;
         if (biased == 0 || biased == 0x7fff || !(m >> 63))
             return std::nullopt;
-        return Binary{m, biased - 16383 + 1};
+        return Binary{m, biased - 16383 + 1, (bytes[9] & 0x80) != 0};
     } else {
+        if (v == 0 || !std::isfinite(v))
+            return std::nullopt;
         int e2 = 0;
         const Amount f = std::frexp(std::fabs(v), &e2); // |v| = f × 2^e2, f in [0.5, 1)
         const Amount scaled = std::ldexp(f, 64);
         if (!(scaled < 18446744073709551616.0L))
             return std::nullopt;
         const std::uint64_t m = std::uint64_t(scaled);
-        if (Amount(m) != scaled) // a significand wider than 64 bits
+        if (Amount(m) != scaled || !(m >> 63)) // a significand wider than 64 bits, or a subnormal value
             return std::nullopt;
-        return Binary{m, e2};
+        return Binary{m, e2, std::signbit(v)};
     }
 }
 
@@ -134,7 +139,7 @@ bool byWholeNumbers(Amount v, int sig, Decimal& d)
         }
         if (rem > half || (rem == half && (q & 1)))
             ++q;
-        d.negative = std::signbit(v);
+        d.negative = b->negative;
         if (q == kPow10[sig]) { // 9.99...5 rounds up to 10.0...
             q /= 10;
             ++exp10;
@@ -176,7 +181,7 @@ Decimal toDecimalByPrintf(Amount v, int sig)
 Decimal toDecimal(Amount v, int sig)
 {
     Decimal d;
-    if (!(v != 0 && std::isfinite(v) && byWholeNumbers(v, sig, d)))
+    if (!byWholeNumbers(v, sig, d)) // zero, infinities and NaN among them
         d = toDecimalByPrintf(v, sig);
     return d;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -52,4 +53,26 @@ TEST(DecimalDigits, AgreeWithTheCLibrary)
                 << std::to_string(double(v)) << " at " << sig;
         }
     }
+}
+
+// Zero, the extremes of the type, infinities and NaN: left to the C library,
+// signs kept.
+TEST(DecimalDigits, ValuesAtTheEdgesOfTheType)
+{
+    using limits = std::numeric_limits<Amount>;
+    const struct Case {
+        Amount value;
+        const char* digits; // at 3 digits
+    } cases[] = {
+        {0.0L, "0.e0"},
+        {-0.0L, "-0.e0"},
+        {limits::denorm_min(), "0.365e-4950"},
+        {-limits::min(), "-0.336e-4931"},
+        {limits::max(), "0.119e4933"},
+        {limits::infinity(), "0.e0"},
+        {-limits::infinity(), "-0.e0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shown(amount_text::toDecimal(c.value, 3)), c.digits) << double(c.value);
+    EXPECT_EQ(amount_text::toDecimal(limits::quiet_NaN(), 3).count, 0);
 }
