@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -102,6 +103,10 @@ TEST(Format, PatternsAndRoundingHalfAwayFromZeroAfterEighteenDigits)
         {-1e-30L, u"0.00", "0,00"},
         {0.5L, u".00", ",50"},
         {12.5L, u".00", "12,50"},
+        // Nothing the fields take gives these, but they are named, not drawn as digits.
+        {std::numeric_limits<Amount>::infinity(), u",0.00", "INF"},
+        {-std::numeric_limits<Amount>::infinity(), u",0.00", "-INF"},
+        {std::numeric_limits<Amount>::quiet_NaN(), u",0.00", "NAN"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(amount_text::format(c.value, c.pattern, kSpanish), c.expected)

@@ -119,6 +119,10 @@ TEST(BatchConversion, LinesThatAreNoAmount)
         else
             EXPECT_TRUE(r.error->startsWith(QStringLiteral("'111111")) && r.error->contains(u'…')) << r.error->toStdString();
     }
+    // Sixty characters are quoted whole; from sixty-one, the first sixty and an ellipsis.
+    const QString sixty(60, u'x');
+    EXPECT_EQ(*euros.convert(sixty).error, u'\'' + sixty + QStringLiteral("' no es un valor punto flotante válido."));
+    EXPECT_EQ(*euros.convert(sixty + u'y').error, u'\'' + sixty + QStringLiteral("…' no es un valor punto flotante válido."));
     EXPECT_EQ(euros.convert(QString(19999, u'0') + u'1').text, QStringLiteral("0,01")); // 20,000 characters: taken
     EXPECT_EQ(euros.convert(u"  "), text_conversion::Result{});
 }
