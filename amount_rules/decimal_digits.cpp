@@ -44,9 +44,9 @@ std::uint64_t eightDigits(std::uint32_t n)
 void writeDigits(std::uint64_t n, int count, char* out)
 {
     // n's 24 digits in three words, then a word of NULs.
-    const std::uint64_t words[4] = {eightDigits(std::uint32_t(n / 10000000000000000ULL)),
-                                    eightDigits(std::uint32_t(n / 100000000 % 100000000)),
-                                    eightDigits(std::uint32_t(n % 100000000)), 0};
+    const std::uint64_t words[4] = {eightDigits(std::uint32_t(n / kPow10[16])),
+                                    eightDigits(std::uint32_t(n / kPow10[8] % kPow10[8])),
+                                    eightDigits(std::uint32_t(n % kPow10[8])), 0};
     const int skip = 24 - count; // the digits wanted begin at digit `skip`
     const int first = skip / 8, bits = skip % 8 * 8;
     for (int j = 0; j < 3; ++j) {
