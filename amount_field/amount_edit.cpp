@@ -1,28 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An amount's edit box: entering and leaving, the typing check, grouping and the field's own undo.
+// An amount's edit box: entering and leaving, the typing check, grouping, pastes, drops and the field's own undo.
 #include "amount_field/amount_edit.h"
 
+#include "amount_field/edit_menu.h"
 #include "amount_field/field_keys.h"
-#include "platform/exception.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScopedValueRollback>
 
 AmountEdit::AmountEdit(QWidget* parent)
     : FontChangesBatched(parent), m_model(platform::currentSeparators())
 {
     // Room for the longest text the field takes once it is grouped.
-    setMaxLength(kMaxTextLength * 2);
+    setMaxLength(AmountEditModel::kMaxTextLength * 2);
     setFormatOnEditing(formatOnEditing());
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    connect(this, &QLineEdit::textChanged, this,
-            [this] { platform::guarded([this] { editTextChanged(); }); });
+    connect(this, &QLineEdit::textChanged, this, &AmountEdit::editBoxChanged);
     resetHistory();
 }
 
@@ -51,7 +54,11 @@ void AmountEdit::setValue(Amount value)
     const bool tell = !isEntered() && QAccessible::isActive();
     const QString before = tell ? displayText() : QString();
     m_model.setValue(value);
-    rewriteFromValue();
+    const QString t = m_model.editText();
+    if (t != text()) {
+        put({t, int(t.size())}, TextOrigin::Program);
+        resetHistory();
+    }
     update();
     if (tell && displayText() != before) {
         QAccessibleTextUpdateEvent e(this, 0, before, displayText());
@@ -59,52 +66,65 @@ void AmountEdit::setValue(Amount value)
     }
 }
 
-void AmountEdit::rewriteFromValue()
+AmountEdit::Place AmountEdit::insertionPlace() const
 {
-    const QString t = m_model.editText();
-    if (t != text()) {
-        changing(TextOrigin::Program, [&] { setText(t); });
-        resetHistory();
-    }
+    if (hasSelectedText())
+        return {selectionStart(), selectionLength()};
+    return {cursorPosition(), 0};
 }
 
-// Runs after every change of the edit text, by the user or the program.
-void AmountEdit::editTextChanged()
+void AmountEdit::rewrite(const QString& t)
 {
-    const auto after = m_model.afterChange(changesPaused());
-    std::optional<edit_rules::Grouped> grouped;
-    if (after.group)
-        grouped = group();
-    if (after.record)
+    const QScopedValueRollback<bool> writing(m_rewriting, true);
+    if (t != text())
+        setText(t);
+}
+
+void AmountEdit::place(const edit_rules::TextAndCaret& t)
+{
+    rewrite(t.text);
+    if (hasFocus())
+        setCursorPosition(t.caret);
+}
+
+void AmountEdit::editBoxChanged()
+{
+    if (m_rewriting)
+        return;
+    const auto c = m_model.changed(text(), insertionPlace().start, TextOrigin::User, changesPaused());
+    if (c.regrouped)
+        place(*c.regrouped);
+    follow(c);
+}
+
+void AmountEdit::put(const edit_rules::TextAndCaret& t, TextOrigin origin)
+{
+    const auto c = m_model.changed(t.text, t.caret, origin, changesPaused());
+    place(c.regrouped ? *c.regrouped : t);
+    follow(c);
+}
+
+void AmountEdit::follow(const AmountEditModel::Change& c)
+{
+    if (c.record)
         m_model.history().record(text());
-    if (after.announce)
-        emit valueChanged(m_model.valueAfterChange(text(), grouped ? &*grouped : nullptr));
+    if (c.announced)
+        emit valueChanged(c.value);
+    if (c.edited)
+        emit valueEdited(c.value);
 }
 
-void AmountEdit::userChanged()
+void AmountEdit::putUserText(const QString& t)
 {
-    changing(TextOrigin::User, [this] { editTextChanged(); });
-}
-
-edit_rules::Grouped AmountEdit::group()
-{
-    edit_rules::Grouped g;
-    changing(TextOrigin::Grouping, [&] {
-        g = m_model.grouped(text(), text_intake::insertionPlace(this).start);
-        if (g.text != text())
-            setText(g.text);
-        if (hasFocus())
-            setCursorPosition(g.caret);
-    });
-    return g;
+    put({t, int(t.size())}, TextOrigin::User);
 }
 
 void AmountEdit::enter(Qt::FocusReason reason)
 {
     m_model.enter();
-    changing(TextOrigin::Grouping, [this] { rewriteFromValue(); });
+    rewrite(m_model.editText());
     if (formatOnEditing())
-        group();
+        place(m_model.grouped(text(), insertionPlace().start));
     resetHistory();
     // Only a press of the left button keeps the caret where it was clicked.
     const bool leftPress = reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
@@ -118,9 +138,10 @@ void AmountEdit::leave()
     if (const auto refused = m_model.leave(text())) {
         selectAll();
         setFocus(Qt::OtherFocusReason);
-        throw platform::Exception(*refused);
+        platform::showError(*refused);
+        return;
     }
-    changing(TextOrigin::Grouping, [this] { rewriteFromValue(); });
+    rewrite(m_model.editText());
     setCursorPosition(0);
     resetHistory(); // what was typed in the field is not kept past leaving it
     update();
@@ -130,10 +151,8 @@ void AmountEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
     focusGained();
-    platform::guarded([&] {
-        if (!isEntered())
-            enter(e->reason());
-    });
+    if (!isEntered())
+        enter(e->reason());
 }
 
 void AmountEdit::focusOutEvent(QFocusEvent* e)
@@ -143,122 +162,160 @@ void AmountEdit::focusOutEvent(QFocusEvent* e)
     // Another application or a pop-up menu taking the focus does not leave the field.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
-    platform::guarded([&] {
-        if (isEntered())
-            leave();
-    });
+    if (isEntered())
+        leave();
 }
 
-void AmountEdit::refuse()
+std::optional<QChar> AmountEdit::acceptedCharacter(QChar c) const
 {
-    platform::beep();
-}
-
-std::optional<QChar> AmountEdit::typed(QChar c) const
-{
-    const auto at = text_intake::insertionPlace(this);
-    return m_model.typed(text(), at.start, at.length, c);
+    const auto at = insertionPlace();
+    return m_model.acceptedCharacter(text(), at.start, at.length, c);
 }
 
 void AmountEdit::typeText(const QString& t)
 {
     for (QChar c : t) {
-        if (const auto put = typed(c))
+        if (const auto put = acceptedCharacter(c))
             insert(QString(*put));
         else
-            refuse();
+            platform::beep();
     }
 }
 
 void AmountEdit::escape()
 {
-    rewriteFromValue();
+    const QString t = m_model.editText();
+    if (t != text()) {
+        put({t, int(t.size())}, TextOrigin::Escape);
+        resetHistory();
+    }
     selectAll();
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent* e)
 {
-    platform::guarded([&] {
-        switch (fieldKey(e)) {
-        case FieldKey::LineBreak: refuse(); break;
-        case FieldKey::Enter: e->ignore(); return; // offered to the window, which has no use for it
-        case FieldKey::Escape: escape(); break;
-        case FieldKey::Paste: pasteChecked(); break;
-        case FieldKey::Undo: if (!isReadOnly()) undoEdit(); break;
-        case FieldKey::Redo: if (!isReadOnly()) redoEdit(); break;
-        case FieldKey::Text:
-            if (isReadOnly())
-                return QLineEdit::keyPressEvent(e);
-            typeText(e->text());
-            break;
-        case FieldKey::Other: return QLineEdit::keyPressEvent(e);
-        }
-        e->accept();
-    });
+    switch (fieldKey(e)) {
+    case FieldKey::LineBreak: platform::beep(); break;
+    case FieldKey::Enter: e->ignore(); return; // offered to the window, which has no use for it
+    case FieldKey::Escape: escape(); break;
+    case FieldKey::Paste: pasteChecked(); break;
+    case FieldKey::Undo: if (!isReadOnly()) undoEdit(); break;
+    case FieldKey::Redo: if (!isReadOnly()) redoEdit(); break;
+    case FieldKey::Text:
+        if (isReadOnly())
+            return QLineEdit::keyPressEvent(e);
+        typeText(e->text());
+        break;
+    case FieldKey::Other: return QLineEdit::keyPressEvent(e);
+    }
+    e->accept();
 }
 
 void AmountEdit::inputMethodEvent(QInputMethodEvent* e)
 {
-    platform::guarded([&] {
-        const QString commit = e->commitString();
-        if (commit.isEmpty() || isReadOnly()) {
-            QLineEdit::inputMethodEvent(e);
-            return;
-        }
-        // The composed text goes through the same check as typed characters.
-        QInputMethodEvent rest(e->preeditString(), e->attributes());
-        QLineEdit::inputMethodEvent(&rest);
-        typeText(commit);
-    });
-}
-
-void AmountEdit::pasteChecked(QClipboard::Mode mode)
-{
-    if (!isReadOnly() && text_intake::paste(*this, mode))
-        readValue();
+    const QString commit = e->commitString();
+    if (commit.isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    // The composed text goes through the same check as typed characters.
+    QInputMethodEvent rest(e->preeditString(), e->attributes());
+    QLineEdit::inputMethodEvent(&rest);
+    typeText(commit);
 }
 
 // The check comes before the change: a text that is refused is never put in
 // the edit box, so nothing (the undo history, the other field) ever sees it.
-bool AmountEdit::replaceChecked(const QString& result, int caret)
+bool AmountEdit::take(const AmountEditModel::Intake& intake)
 {
-    if (!m_model.takesWhole(result)) {
-        selectAll();
-        refuse();
+    switch (intake.answer) {
+    case AmountEditModel::Intake::Answer::Unchanged:
         return false;
+    case AmountEditModel::Intake::Answer::Refused:
+        selectAll();
+        platform::beep();
+        return false;
+    case AmountEditModel::Intake::Answer::Taken:
+        put(intake.result, TextOrigin::User);
+        return true;
     }
-    changing(TextOrigin::Grouping, [&] {
-        setText(result);
-        setCursorPosition(caret);
-    });
-    userChanged();
-    return true;
+    return false;
 }
 
+void AmountEdit::pasteChecked(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const Place at = insertionPlace();
+    take(m_model.insertion(text(), at.start, at.length, QGuiApplication::clipboard()->text(mode)));
+}
+
+// A middle click pastes the X11 selection where the desktop has one.
 void AmountEdit::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (!text_intake::middleClick(*this, e))
-        QLineEdit::mouseReleaseEvent(e);
+    if (e->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection() || isReadOnly())
+        return QLineEdit::mouseReleaseEvent(e);
+    deselect();
+    pasteChecked(QClipboard::Selection);
+    e->accept();
+}
+
+bool AmountEdit::acceptsDrop(const QDropEvent* e) const
+{
+    return !isReadOnly() && e->mimeData()->hasText();
 }
 
 void AmountEdit::dragEnterEvent(QDragEnterEvent* e)
 {
-    text_intake::acceptsDrag(*this, e) ? QLineEdit::dragEnterEvent(e) : e->ignore();
+    acceptsDrop(e) ? QLineEdit::dragEnterEvent(e) : e->ignore();
 }
 
 void AmountEdit::dragMoveEvent(QDragMoveEvent* e)
 {
-    text_intake::acceptsDrag(*this, e) ? QLineEdit::dragMoveEvent(e) : e->ignore();
+    acceptsDrop(e) ? QLineEdit::dragMoveEvent(e) : e->ignore();
 }
 
+// A drop is a paste where it lands; text dragged within the field moves. A
+// drop from another program lands while that program is active: the field
+// takes it where it is, entered or not, and the window converts it all the
+// same. In the active window the field is entered first, as by a click.
 void AmountEdit::dropEvent(QDropEvent* e)
 {
-    text_intake::drop(*this, e);
+    e->ignore();
+    if (!acceptsDrop(e))
+        return;
+    if (isActiveWindow() && !hasFocus()) {
+        setFocus(Qt::MouseFocusReason);
+        if (!hasFocus())
+            return; // the other field may not be left: it said why
+    }
+    const int at = cursorPositionAt(e->position().toPoint());
+    const QString dropped = e->mimeData()->text();
+    const bool within = e->source() == this && e->dropAction() == Qt::MoveAction && hasSelectedText();
+    const Place moved = insertionPlace();
+    if (take(within ? m_model.move(text(), moved.start, moved.length, at)
+                    : m_model.insertion(text(), at, 0, dropped)))
+        e->acceptProposedAction();
 }
 
 void AmountEdit::contextMenuEvent(QContextMenuEvent* e)
 {
-    platform::guarded([&] { text_intake::showContextMenu(*this, e->globalPos()); });
+    const bool editable = !isReadOnly();
+    const bool selection = hasSelectedText();
+    const bool shown = echoMode() == QLineEdit::Normal;
+    QMenu menu(this);
+    const EditMenuActions a = addEditEntries(
+        menu, {editable && history().canUndo(), editable && history().canRedo(), editable && selection && shown,
+               selection && shown, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+               editable && selection, !text().isEmpty()});
+    connect(a.undo, &QAction::triggered, this, &AmountEdit::undoEdit);
+    connect(a.redo, &QAction::triggered, this, &AmountEdit::redoEdit);
+    connect(a.cut, &QAction::triggered, this, &QLineEdit::cut);
+    connect(a.copy, &QAction::triggered, this, &QLineEdit::copy);
+    connect(a.paste, &QAction::triggered, this, [this] { pasteChecked(); });
+    connect(a.erase, &QAction::triggered, this, &QLineEdit::del);
+    connect(a.selectAll, &QAction::triggered, this, &QLineEdit::selectAll);
+    menu.exec(e->globalPos());
 }
 
 void AmountEdit::resetHistory()
@@ -266,21 +323,16 @@ void AmountEdit::resetHistory()
     m_model.history().reset(text());
 }
 
-void AmountEdit::restoreHistory(const QString& t)
-{
-    changing(TextOrigin::History, [&] { setText(t); });
-}
-
 void AmountEdit::undoEdit()
 {
     if (const auto t = m_model.history().undo())
-        restoreHistory(*t);
+        put({*t, int(t->size())}, TextOrigin::History);
 }
 
 void AmountEdit::redoEdit()
 {
     if (const auto t = m_model.history().redo())
-        restoreHistory(*t);
+        put({*t, int(t->size())}, TextOrigin::History);
 }
 
 void AmountEdit::changeEvent(QEvent* e)

@@ -2,7 +2,6 @@
 // The edit box of an amount: Qt's edit box driven by the amount's model (value, texts, typing, grouping, undo). It has no calculator and draws nothing.
 #pragma once
 
-#include "amount_field/text_intake.h"
 #include "amount_rules/amount_edit_model.h"
 #include "platform/fonts.h"
 #include "platform/locale_separators.h"
@@ -13,37 +12,37 @@
 // While it is not entered the field stands for its value, shown in the
 // display format; while entered it holds its edit text, checks every typed,
 // pasted or dropped text and, with formatOnEditing, groups the integer digits
-// as the user types. A change of the edit text raises valueChanged unless the
-// field is rewriting its own text. The field converts nothing and knows
-// nothing of the other field: the window's valueChanged handlers do that.
+// as the user types. Like Qt's own edit box it tells the user's changes
+// (valueEdited: typing, deleting, pasting, dropping, undo and redo, Esc's
+// rewrite, the calculator's result) from every change (valueChanged, the
+// program's writes too). The field converts nothing and knows nothing of the
+// other field: the window's valueEdited handlers do that.
 //
 // What the field is lives in its model (AmountEditModel); this widget holds
 // the edit text, forwards Qt's events to the model and applies its answers.
-class AmountEdit : public platform::FontChangesBatched<QLineEdit>, private IntakeField {
+class AmountEdit : public platform::FontChangesBatched<QLineEdit> {
     Q_OBJECT
     Q_PROPERTY(int decimalPlaces READ decimalPlaces WRITE setDecimalPlaces)
     Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat)
     Q_PROPERTY(bool formatOnEditing READ formatOnEditing WRITE setFormatOnEditing)
-    // The font's character height in pixels.
 
 public:
     explicit AmountEdit(QWidget* parent = nullptr);
 
     // The value as last read or written; reads nothing.
     Amount value() const { return m_model.value(); }
-    // Keeps `value` exactly and rewrites the edit text from it.
+    // Keeps `value` exactly and rewrites the edit text from it: a change,
+    // but not the user's.
     void setValue(Amount value);
     // Reads the number afresh from the edit text, keeps it as the value and
-    // returns it; a text that is not a number gives zero. Never raises, never
-    // beeps.
+    // returns it; a text that is not a number gives zero. Never shows an
+    // error, never beeps.
     Amount readValue() { return m_model.readValue(text()); }
 
     // The text shown while the field is not entered.
     QString displayText() const { return m_model.displayText(); }
     // Whether the field is entered (set on entering, cleared on leaving).
     bool isEntered() const { return m_model.isEntered(); }
-    // Whether this field holds the program's keyboard focus.
-    bool holdsFocus() const { return hasFocus(); }
 
     platform::Separators separators() const { return m_model.separators(); }
     void setSeparators(platform::Separators s);
@@ -57,32 +56,29 @@ public:
 
     // Pastes from the clipboard (or the X11 selection) as the user would. A
     // paste whose result would not be a number, or would be longer than
-    // kMaxTextLength, is refused whole with a beep and leaves no trace: the
-    // text, the undo history and the other field stay as they were.
-    void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard) override;
-
-    static constexpr int kMaxTextLength = AmountEditModel::kMaxTextLength;
+    // AmountEditModel::kMaxTextLength, is refused whole with a beep and leaves
+    // no trace: the text, the undo history and the other field stay as they were.
+    void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
 
     // The undo history of what the user typed, as far as it is kept.
     const EditHistory& history() const { return m_model.history(); }
 
 signals:
     // The edit text changed and stands for `value` (zero for a text that is
-    // not a number; after the program's own write, the value written).
+    // not a number; after the program's own write or Esc, the value itself).
     void valueChanged(Amount value);
+    // The same, for the user's own changes only: what the window converts.
+    void valueEdited(Amount value);
 
 protected:
-    using TextOrigin = AmountEditModel::TextOrigin;
-    // Runs `f` with its text changes counted as coming from `origin`.
-    template <class F> void changing(TextOrigin origin, F&& f) { m_model.changing(origin, std::forward<F>(f)); }
-
     // The number the edit text reads as now, if it is one; the value is not changed.
     std::optional<Amount> editedNumber() const { return m_model.read(text()); }
-    // The character typing `typed` would put in the text, if the field takes it.
-    std::optional<QChar> typed(QChar typed) const;
-    // A beep: the answer to refused input.
-    void refuse();
-    // Whether valueChanged waits: while a drop-down stands in for the text.
+    // The character typing `c` would put in the text, if the field takes it.
+    std::optional<QChar> acceptedCharacter(QChar c) const;
+    // The user's own new text, such as the calculator's result: grouped,
+    // recorded for undo, converted, the caret at its end.
+    void putUserText(const QString& text);
+    // Whether the listeners wait: while a drop-down stands in for the text.
     virtual bool changesPaused() const { return false; }
 
     void keyPressEvent(QKeyEvent* e) override;
@@ -101,31 +97,47 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    using TextOrigin = AmountEditModel::TextOrigin;
+
     AmountEditModel::Settings& settings() { return m_model.settings(); }
     const AmountEditModel::Settings& settings() const { return m_model.settings(); }
-    void editTextChanged();
-    // Groups the edit text's digits; returns what grouping found.
-    edit_rules::Grouped group();
+    // Where a text put into the field goes, typed or pasted: in place of the
+    // selection, or at the caret.
+    struct Place {
+        int start;
+        int length;
+    };
+    Place insertionPlace() const;
+
+    // The edit box changed its text itself (a key, a cut, an input method).
+    void editBoxChanged();
+    // Puts `t` in place of the edit text as a change from `origin`, once:
+    // grouped first, then followed as the model says.
+    void put(const edit_rules::TextAndCaret& t, TextOrigin origin);
+    // What follows a change once its text is in place: the undo history, the signals.
+    void follow(const AmountEditModel::Change& c);
+    // The field's own rewrite of its text, which is no change: nothing follows.
+    void rewrite(const QString& t);
+    // rewrite(), the caret put where `t` says while the field has the focus.
+    void place(const edit_rules::TextAndCaret& t);
+    // Applies a paste's or a drop's answer: the text taken as the user's
+    // change, or a refusal with a beep. Returns whether it was taken.
+    bool take(const AmountEditModel::Intake& intake);
+
     void enter(Qt::FocusReason reason);
+    // Leaves the field, or, for a text that is no number, shows why and
+    // keeps the user in it with the whole text selected.
     void leave();
-    void rewriteFromValue();
     // Each character checked and put in, or refused with a beep.
     void typeText(const QString& text);
     void escape();
-    // What follows every change of the edit text by the user.
-    void userChanged();
     // The field keeps its own undo history of the texts the user made, since
     // its own rewriting (grouping, normalising) would clear the edit box's.
     void resetHistory();
-    void restoreHistory(const QString& text);
-
-    // The field's side of pastes, drops and the context menu.
-    QLineEdit* lineEdit() override { return this; }
-    bool replaceChecked(const QString& result, int caret) override;
-    bool canUndo() const override { return history().canUndo(); }
-    bool canRedo() const override { return history().canRedo(); }
-    void undoEdit() override;
-    void redoEdit() override;
+    void undoEdit();
+    void redoEdit();
+    bool acceptsDrop(const QDropEvent* e) const;
 
     AmountEditModel m_model;
+    bool m_rewriting = false; // the field is writing its own text
 };

@@ -26,21 +26,18 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
 
     m_button = makeCalculatorButton(this);
     // Pressing the button enters the field; releasing it opens (or accepts).
-    connect(m_button, &QToolButton::pressed, this,
-            [this] { platform::guarded([this] { setFocus(Qt::OtherFocusReason); }); });
+    connect(m_button, &QToolButton::pressed, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(m_button, &QToolButton::clicked, this, [this] {
-        platform::guarded([this] {
-            if (isCalculatorOpen())
-                closeCalculator(true);
-            else if (hasFocus())
-                openCalculator();
-        });
+        if (isCalculatorOpen())
+            closeCalculator(true);
+        else if (hasFocus())
+            openCalculator();
     });
     m_dropDown = new CalculatorDropDown(this, m_button);
     connect(m_dropDown, &CalculatorDropDown::finished, this,
-            [this](bool accept) { platform::guarded([this, accept] { closeCalculator(accept); }); });
+            [this](bool accept) { closeCalculator(accept); });
     connect(m_dropDown, &CalculatorDropDown::displayChanged, this, [this] { update(); });
-    connect(m_dropDown, &CalculatorDropDown::refused, this, [this] { refuse(); });
+    connect(m_dropDown, &CalculatorDropDown::refused, this, [] { platform::beep(); });
     placeButton();
 }
 
@@ -110,10 +107,10 @@ void AmountField::closeCalculator(bool accept, bool refocus)
     update();
 
     if (accept && !isReadOnly()) {
-        // Like typed input: grouped, recorded for undo, one valueChanged.
+        // Like typed input: grouped, recorded for undo, converted once.
         const QString result = m_dropDown->text(number);
         if (result != text())
-            changing(TextOrigin::User, [&] { setText(result); });
+            putUserText(result);
         if (hasFocus())
             selectAll();
     }
@@ -121,25 +118,23 @@ void AmountField::closeCalculator(bool accept, bool refocus)
 
 void AmountField::keyPressEvent(QKeyEvent* e)
 {
-    platform::guarded([&] {
-        if (e->keyCombination() == QKeyCombination(Qt::AltModifier, Qt::Key_Down)) {
-            isCalculatorOpen() ? closeCalculator(true) : openCalculator();
-            e->accept();
-        } else if (!isCalculatorOpen()) {
-            AmountEdit::keyPressEvent(e);
-        } else if (m_dropDown->keyPress(e)) {
-            // the calculator took it
-        } else if (fieldKey(e) == FieldKey::Text) {
-            // Any other character goes to the typing check, which beeps at
-            // one it refuses; the edit box, read-only meanwhile, takes none.
-            for (QChar c : e->text())
-                if (!typed(c))
-                    refuse();
-            e->accept();
-        } else {
-            QLineEdit::keyPressEvent(e);
-        }
-    });
+    if (e->keyCombination() == QKeyCombination(Qt::AltModifier, Qt::Key_Down)) {
+        isCalculatorOpen() ? closeCalculator(true) : openCalculator();
+        e->accept();
+    } else if (!isCalculatorOpen()) {
+        AmountEdit::keyPressEvent(e);
+    } else if (m_dropDown->keyPress(e)) {
+        // the calculator took it
+    } else if (fieldKey(e) == FieldKey::Text) {
+        // Any other character goes to the typing check, which beeps at
+        // one it refuses; the edit box, read-only meanwhile, takes none.
+        for (QChar c : e->text())
+            if (!acceptedCharacter(c))
+                platform::beep();
+        e->accept();
+    } else {
+        QLineEdit::keyPressEvent(e);
+    }
 }
 
 void AmountField::focusGained()
@@ -152,7 +147,7 @@ void AmountField::focusLost()
     m_caret->stop();
     // Losing the focus in any way, even to another application, drops the calculator.
     if (isCalculatorOpen())
-        platform::guarded([this] { closeCalculator(false, false); });
+        closeCalculator(false, false);
 }
 
 QRect AmountField::shownTextArea() const
@@ -172,7 +167,7 @@ Qt::Alignment AmountField::shownTextAlignment() const
 
 QRect AmountField::caretRect() const
 {
-    return caretGeometry(shownTextArea(), font(), text(), cursorPosition(), alignment());
+    return caretGeometry(cursorRect(), shownTextArea(), font());
 }
 
 void AmountField::paintEvent(QPaintEvent* e)

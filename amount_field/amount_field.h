@@ -11,7 +11,7 @@ class QToolButton;
 
 // The button at the field's right end (or Alt+Down) drops down a
 // pocket calculator whose accepted result becomes the edit text and raises
-// valueChanged once, like typed input; while it is open the field shows the
+// valueEdited once, like typed input; while it is open the field shows the
 // calculator's display and sends it the calculator keys. While the field is
 // not entered it draws its display text; while entered, its own caret.
 class AmountField : public AmountEdit {
@@ -35,8 +35,9 @@ public:
     void closeCalculator(bool accept);
 
     // The caret the field draws while it is entered, in its own coordinates:
-    // 1 pixel wide (2 in a bold font), as high as the smaller of the system
-    // font's and the field font's text height, centred on the text line.
+    // where the edit box has its cursor (scrolled with the text), 1 pixel
+    // wide (2 in a bold font), as high as the smaller of the system font's
+    // and the field font's text height, centred on the text line.
     QRect caretRect() const;
     // Where the text the field shows is laid out, and how it is aligned there.
     QRect shownTextArea() const;

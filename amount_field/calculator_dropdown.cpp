@@ -26,10 +26,8 @@ void CalculatorDropDown::open(double start, QChar decimal)
     m_engine.start(start);
     if (!m_popup) {
         m_popup = new CalculatorPopup(m_field);
-        connect(m_popup, &CalculatorPopup::keyClicked, this,
-                [this](QChar key) { platform::guarded([this, key] { press(key); }); });
-        connect(m_popup, &CalculatorPopup::pointerPressedOutside, this,
-                [this](QPoint at) { platform::guarded([this, at] { closeOnPressOutside(at); }); });
+        connect(m_popup, &CalculatorPopup::keyClicked, this, &CalculatorDropDown::press);
+        connect(m_popup, &CalculatorPopup::pointerPressedOutside, this, &CalculatorDropDown::closeOnPressOutside);
     }
     m_popup->setDecimal(decimal);
     const QRect field(m_field->mapToGlobal(QPoint(0, 0)), m_field->size());
@@ -66,6 +64,10 @@ void CalculatorDropDown::press(QChar key)
     if (!m_open)
         return;
     const auto outcome = m_engine.press(key);
+    if (outcome.error) {
+        platform::showError(*outcome.error);
+        return;
+    }
     if (outcome.beep)
         emit refused();
     emit displayChanged();
@@ -129,6 +131,6 @@ bool CalculatorDropDown::eventFilter(QObject* watched, QEvent* e)
         break;
     }
     if (cancel)
-        platform::guarded([this] { emit finished(false); });
+        emit finished(false);
     return false;
 }

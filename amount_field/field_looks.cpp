@@ -70,13 +70,12 @@ void placeCalculatorButton(QLineEdit* field, const QStyleOptionFrame& opt, QWidg
     button->setVisible(width > 0);
 }
 
-QRect caretGeometry(const QRect& area, const QFont& font, const QString& text, int position,
-                    Qt::Alignment alignment)
+QRect caretGeometry(const QRect& cursorRect, const QRect& area, const QFont& font)
 {
     const QFontMetrics fm(font);
-    const int before = fm.horizontalAdvance(text.left(position));
-    int x = platform::alignedTextLeft(area, fm.horizontalAdvance(text), alignment) + before;
-    x = qBound(area.left(), x, area.right());
+    // The edit box's cursor rectangle stands evenly round its own caret,
+    // which the field's style makes no wider than a line.
+    const int x = qBound(area.left(), cursorRect.left() + (cursorRect.width() + 1) / 2, area.right());
     const int height = qMin(QFontMetrics(QApplication::font()).height(), fm.height());
     const int width = font.bold() ? 2 : 1;
     return QRect(x, area.center().y() - height / 2 + 1, width, height);

@@ -27,12 +27,12 @@ public:
 // drawn for ordinary and for double-density screens.
 QIcon calculatorIcon(const QPalette& palette);
 
-// The caret the field draws: 1 pixel wide (2 in a bold font), as high as the
-// smaller of the system font's and the field font's text height, centred on
-// the text area, at the caret's place in a text aligned as `alignment` says.
-// A text wider than the area scrolls so that the caret stays in sight.
-QRect caretGeometry(const QRect& area, const QFont& font, const QString& text, int position,
-                    Qt::Alignment alignment);
+// The caret the field draws: where the edit box has its cursor
+// (`cursorRect`, QLineEdit::cursorRect(), which follows the text as it
+// scrolls), within the text area; 1 pixel wide (2 in a bold font), as high as
+// the smaller of the system font's and the field font's text height, centred
+// on the text area.
+QRect caretGeometry(const QRect& cursorRect, const QRect& area, const QFont& font);
 
 // Blinks a caret at the desktop's pace while it is started; `changed` asks
 // for a repaint.

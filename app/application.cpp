@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object and its last guard against exceptions.
+// The application object: its translations, screen-reader factories and the end of the session.
 #include "app/application.h"
 
 #include "amount_field/amount_field_accessible.h"
@@ -32,7 +32,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The fields follow a change of the user's separators.
     platform::watchLocaleChanges(*this);
     // The handlers themselves are installed by main(), before anything else.
-    new platform::EndRequests([this] { platform::guarded([this] { endSession(); }); }, this);
+    new platform::EndRequests([this] { endSession(); }, this);
 }
 
 namespace {
@@ -71,14 +71,4 @@ int Application::run()
         return 0;
     m_mainWindow->show();
     return exec();
-}
-
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        platform::showException(std::current_exception());
-        return false;
-    }
 }

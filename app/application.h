@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: title, main window, error box and the last guard of the event loop. No window of its own.
+// The application object: title, main window, Qt's Spanish texts and the end of the session. No window of its own.
 #pragma once
 
 #include <QApplication>
@@ -8,9 +8,9 @@
 
 #include <memory>
 
-// The application object: holds the title, owns the main window and is the
-// last guard against an exception that leaves an event handler, showing it
-// in the error box so that the event loop goes on.
+// The application object: holds the title and owns the main window. Errors
+// reach the error box from the handler where they arise (platform::showError),
+// so that nothing needs catching here.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -35,8 +35,6 @@ public:
 
     // Shows the main window and runs the event loop until it closes.
     int run();
-
-    bool notify(QObject* receiver, QEvent* event) override;
 
     // The session or the terminal ends the program (SIGTERM, SIGHUP, SIGINT):
     // the main window is closed as the user would close it, which saves its

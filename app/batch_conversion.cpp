@@ -3,7 +3,7 @@
 #include "app/batch_conversion.h"
 
 #include "platform/console.h"
-#include "platform/exception.h"
+#include "platform/error_text.h"
 #include "platform/program_name.h"
 
 #include <QByteArray>

@@ -105,11 +105,6 @@ int main(int argc, char** argv)
         QAccessible::isActive();
         app.setWindowIcon(windowIcon());
     });
-    try {
-        app.createMainWindow<ConverterWindow>();
-    } catch (...) {
-        platform::showException(std::current_exception());
-        return 1;
-    }
+    app.createMainWindow<ConverterWindow>();
     return app.run();
 }

@@ -67,5 +67,5 @@ void AutoSizeLabel::mouseReleaseEvent(QMouseEvent* e)
 
 void AutoSizeLabel::click()
 {
-    platform::guarded([this] { emit clicked(); });
+    emit clicked();
 }

@@ -6,7 +6,6 @@
 #include "converter/conversion.h"
 #include "converter/layout_scaling.h"
 #include "platform/fonts.h"
-#include "platform/exception.h"
 #include "platform/locale_separators.h"
 #include "platform/services.h"
 #include "ui_converter_window.h"
@@ -39,8 +38,8 @@ ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
     siteLink->setText(kSiteAddress);
     for (AutoSizeLabel* label : {pesetasLabel, eurosLabel, courtesyLabel, siteLink})
         label->loaded();
-    connect(pesetasField, &AmountField::valueChanged, this, &ConverterWindow::pesetasChanged);
-    connect(eurosField, &AmountField::valueChanged, this, &ConverterWindow::eurosChanged);
+    connect(pesetasField, &AmountField::valueEdited, this, &ConverterWindow::pesetasEdited);
+    connect(eurosField, &AmountField::valueEdited, this, &ConverterWindow::eurosEdited);
     connect(siteLink, &AutoSizeLabel::clicked, this, &ConverterWindow::openSite);
 
     // A single fixed border that offers no sizing, and no maximise button.
@@ -80,38 +79,33 @@ void ConverterWindow::scaleForScreen(int dpi)
     setFixedSize(r(width()), r(height()));
 }
 
-// The handlers run from signals: what fails in them is shown in the error
-// box here, at their own boundary, and never unwinds through Qt. Only the
-// field the user is in converts: the other one's change is the program's.
-void ConverterWindow::convertFrom(AmountField* from, AmountField* to, conversion::Direction direction,
-                                  Amount amount)
+// Runs on the user's own changes of a field (valueEdited), never on the
+// program's writes: the field written here tells nobody, so nothing converts
+// back, whichever window is active.
+void ConverterWindow::convert(AmountField* to, conversion::Direction direction, Amount amount)
 {
-    platform::guarded([&] {
-        if (!from->holdsFocus())
-            return;
-        const auto converted = conversion::convert(direction, amount);
-        if (!converted)
-            throw platform::Exception(edit_rules::overflowMessage());
-        to->setValue(*converted);
-    });
+    const auto converted = conversion::convert(direction, amount);
+    if (!converted) {
+        platform::showError(edit_rules::overflowMessage());
+        return;
+    }
+    to->setValue(*converted);
 }
 
-void ConverterWindow::pesetasChanged(Amount pesetas)
+void ConverterWindow::pesetasEdited(Amount pesetas)
 {
-    convertFrom(pesetasField, eurosField, conversion::Direction::ToEuros, pesetas);
+    convert(eurosField, conversion::Direction::ToEuros, pesetas);
 }
 
-void ConverterWindow::eurosChanged(Amount euros)
+void ConverterWindow::eurosEdited(Amount euros)
 {
-    convertFrom(eurosField, pesetasField, conversion::Direction::ToPesetas, euros);
+    convert(pesetasField, conversion::Direction::ToPesetas, euros);
 }
 
 void ConverterWindow::openSite()
 {
-    platform::guarded([] {
-        platform::services().urlOpener->open(kSiteUrl, [](unsigned code) {
-            throw platform::Exception(QStringLiteral("No es posible abrir la web ") + kSiteAddress
-                                      + QStringLiteral(". Código Error: ") + QString::number(code));
-        });
+    platform::services().urlOpener->open(kSiteUrl, [](unsigned code) {
+        platform::showError(QStringLiteral("No es posible abrir la web ") + kSiteAddress
+                            + QStringLiteral(". Código Error: ") + QString::number(code));
     });
 }

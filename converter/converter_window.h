@@ -18,16 +18,14 @@ extern const QString kSiteUrl;
 
 // The converter window: two amount fields kept in step at kPesetasPerEuro.
 // Each field follows a change of the locale's separators by itself.
-// Whichever field holds the keyboard focus drives the other; a field written
-// by the other's handler does not hold the focus, so it drives nothing back.
+// The field the user changes drives the other; the program's write into the
+// other field is no change of the user's, so it drives nothing back.
 class ConverterWindow : public placement::WatchedWindow {
     Q_OBJECT
-    // The window font's character height in pixels.
 
 public:
     explicit ConverterWindow(QWidget* parent = nullptr);
     ~ConverterWindow() override;
-
 
     // Scales the designed layout for a screen of `dpi` dots per inch; done
     // once when the window is created.
@@ -46,13 +44,15 @@ public:
     PlacementStore* placementStore = nullptr;
 
 public slots:
-    void pesetasChanged(Amount pesetas);
-    void eurosChanged(Amount euros);
-    // Opens the site in the user's browser; a failure raises an error that
+    // The user changed one field: the other shows it converted.
+    void pesetasEdited(Amount pesetas);
+    void eurosEdited(Amount euros);
+    // Opens the site in the user's browser; a failure shows an error that
     // names the site and the opener's error code.
     void openSite();
 
 private:
-    // Writes `amount`, converted `direction`, into `to` while the user is in `from`.
-    void convertFrom(AmountField* from, AmountField* to, conversion::Direction direction, Amount amount);
+    // Writes `amount`, converted `direction`, into `to`; a result too large
+    // shows the overflow error and leaves `to` as it was.
+    void convert(AmountField* to, conversion::Direction direction, Amount amount);
 };

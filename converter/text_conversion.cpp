@@ -4,7 +4,7 @@
 
 #include "amount_rules/amount_read.h"
 #include "amount_rules/edit_rules.h"
-#include "platform/exception.h"
+#include "platform/error_text.h"
 
 namespace text_conversion {
 

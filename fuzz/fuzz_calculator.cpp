@@ -6,7 +6,6 @@
 #include "amount_rules/calculator_keys.h"
 #include "amount_rules/edit_rules.h"
 #include "fuzz_support.h"
-#include "platform/exception.h"
 
 #include <iterator>
 
@@ -42,11 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t pick = data[i] % (kKeys + 1);
         const QChar key = pick < kKeys ? QChar(kCalculatorKeys[pick].key) : QChar(u'a');
         const bool wasError = engine.inError();
-        try {
-            engine.press(key);
-        } catch (const platform::Exception& e) {
-            FUZZ_CHECK(e.message() == edit_rules::overflowMessage());
-        }
+        const auto outcome = engine.press(key);
+        if (outcome.error)
+            FUZZ_CHECK(*outcome.error == edit_rules::overflowMessage());
         const QString& d = engine.display();
         if (engine.inError()) {
             FUZZ_CHECK(d == QStringLiteral("Error"));

@@ -32,7 +32,13 @@ PlacementStore::PlacementStore(QWidget* window, std::unique_ptr<placement::Place
 
 void PlacementStore::commitData()
 {
-    platform::guarded([this] { save(); });
+    saveOrSay();
+}
+
+void PlacementStore::saveOrSay()
+{
+    if (const auto failed = save())
+        platform::showError(*failed);
 }
 
 PlacementStore::~PlacementStore()
@@ -75,27 +81,27 @@ bool PlacementStore::eventFilter(QObject* watched, QEvent* e)
     if (watched != m_window)
         return false;
     if (e->type() == QEvent::Show && !e->spontaneous()) {
-        platform::guarded([this] { restore(); });
+        restore();
     } else if (e->type() == QEvent::Close) {
         // The window's own close handling first; a close it allows is saved.
         static_cast<QObject*>(m_window)->event(e);
         if (e->isAccepted())
-            platform::guarded([this] { save(); });
+            saveOrSay();
         return true;
     } else if (e->type() == placement::WatchedWindow::destroyingEvent()) {
         if (!m_saved) {
             m_destroying = true;
-            platform::guarded([this] { save(); });
+            saveOrSay();
             m_destroying = false;
         }
     }
     return false;
 }
 
-void PlacementStore::save()
+std::optional<QString> PlacementStore::save()
 {
     if (!m_restored)
-        return;
+        return std::nullopt;
     platform::IniFile ini(iniPath(), iniFileName());
     ini.load();
     const PlacementRecord r = m_placement->placement();
@@ -110,8 +116,10 @@ void PlacementStore::save()
     const QString section = iniSection();
     for (const auto& k : keys)
         ini.write(section, k.name, k.value);
-    ini.save(); // all keys at once, or none
+    if (auto failed = ini.save()) // all keys at once, or none
+        return failed;
     m_saved = true;
+    return std::nullopt;
 }
 
 void PlacementStore::restore()

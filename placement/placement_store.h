@@ -31,7 +31,9 @@ public:
     ~PlacementStore() override;
 
     void restore();
-    void save();
+    // Writes the window's place; answers the message to show when the file
+    // cannot be written (nothing is then written).
+    [[nodiscard]] std::optional<QString> save();
     // The session manager asks, before the session ends, that the program
     // keep what it would keep on closing: the placement is saved as at a
     // close, and the window stays as it is (the log-out may be called off).
@@ -54,6 +56,8 @@ protected:
 
 private:
     void adjustMaximizedPosition();
+    // Saves, and shows in the error box why a save failed.
+    void saveOrSay();
 
     QWidget* m_window;
     std::unique_ptr<placement::PlacementWindow> m_placement;

@@ -2,8 +2,6 @@
 // The window base and its destruction event.
 #include "placement/watched_window.h"
 
-#include "platform/services.h"
-
 #include <QCoreApplication>
 
 namespace placement {
@@ -16,10 +14,8 @@ QEvent::Type WatchedWindow::destroyingEvent()
 
 WatchedWindow::~WatchedWindow()
 {
-    platform::guarded([this] {
-        QEvent e(destroyingEvent());
-        QCoreApplication::sendEvent(this, &e);
-    });
+    QEvent e(destroyingEvent());
+    QCoreApplication::sendEvent(this, &e);
 }
 
 } // namespace placement

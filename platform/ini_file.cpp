@@ -2,17 +2,17 @@
 // The INI file's parts that every system shares: its name in errors and the error itself.
 #include "platform/ini_file.h"
 
-#include "platform/exception.h"
-
 #include <algorithm>
 
 namespace platform {
 
 IniFile::IniFile(QString path, QString name) : m_path(std::move(path)), m_name(std::move(name)) {}
 
-void IniFile::fail() const
+std::optional<QString> IniFile::save()
 {
-    throw Exception(QStringLiteral("No se puede escribir en ") + m_name);
+    if (replaceOnDisk())
+        return std::nullopt;
+    return QStringLiteral("No se puede escribir en ") + m_name;
 }
 
 void IniFile::take(qsizetype expected, const std::function<qsizetype(char*, qsizetype)>& readSome)

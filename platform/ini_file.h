@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -37,16 +38,18 @@ public:
     {
         m_doc.write(section, key, value);
     }
-    // Writes the file. Throws Exception("No se puede escribir en <name>") when
-    // it cannot: this user may not write the file (as the system says, or the
-    // file has no write permission for anybody), it is no regular file or too
-    // large, or the disk refuses; the file on disk then stays as it was.
-    void save();
+    // Writes the file; answers nothing when it is written, or the message to
+    // show ("No se puede escribir en <name>") when it cannot be: this user
+    // may not write the file (as the system says, or the file has no write
+    // permission for anybody), it is no regular file or too large, or the
+    // disk refuses. The file on disk then stays as it was.
+    [[nodiscard]] std::optional<QString> save();
 
     const QString& path() const { return m_path; }
 
 private:
-    [[noreturn]] void fail() const;
+    // Each system's own part of save(): whether the file was replaced.
+    bool replaceOnDisk() const;
     // Makes the document of what `readSome` gives: each call reads at most
     // `room` bytes into `into` and answers how many, 0 at the end, below 0
     // on an error. Reading goes to the bound and a byte past it (a file that

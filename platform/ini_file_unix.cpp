@@ -2,7 +2,6 @@
 // The INI file on POSIX systems: read without blocking, replaced whole through a temporary file that takes the old one's owner and permissions or, where a new file could not, written in place.
 #include "platform/ini_file.h"
 
-#include "platform/exception.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,10 +145,10 @@ void IniFile::load()
     });
 }
 
-void IniFile::save()
+bool IniFile::replaceOnDisk() const
 {
     if (m_refused)
-        fail();
+        return false;
     // A symbolic link is followed: the file it names is replaced, not the link.
     const QString target = resolved(m_path);
     const QByteArray targetName = QFile::encodeName(target);
@@ -162,13 +161,13 @@ void IniFile::save()
         if (!isPlacementFile(old)
             || ::faccessat(AT_FDCWD, targetName.constData(), W_OK, AT_EACCESS) != 0
             || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            fail();
+            return false;
     } else if (errno != ENOENT) {
-        fail();
+        return false;
     }
     const QString dir = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(dir))
-        fail();
+        return false;
     const QByteArray bytes = m_doc.bytes();
 
     // The new text goes to a temporary file beside the old one and replaces
@@ -182,22 +181,21 @@ void IniFile::save()
         // Not this user's file, or a directory this user may not write in:
         // the file itself is written.
         if (!exists)
-            fail();
+            return false;
         tmp.remove();
-        if (!writeInPlace(targetName, bytes))
-            fail();
-        return;
+        return writeInPlace(targetName, bytes);
     }
     struct stat st {};
     if (tmp.write(bytes) != bytes.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0
         || ::fstat(tmp.handle(), &st) != 0 || st.st_size != bytes.size())
-        fail();
+        return false;
     const mode_t mode = exists ? (old.st_mode & 07777) : mode_t(0644);
     if (::fchmod(tmp.handle(), mode) != 0)
-        fail();
+        return false;
     if (::rename(QFile::encodeName(tmp.fileName()).constData(), targetName.constData()) != 0)
-        fail();
+        return false;
     tmp.setAutoRemove(false); // it is the file now
+    return true;
 }
 
 } // namespace platform

@@ -82,37 +82,37 @@ void IniFile::load()
     });
 }
 
-void IniFile::save()
+bool IniFile::replaceOnDisk() const
 {
     if (m_refused)
-        fail();
+        return false;
     const std::wstring target = native(m_path);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists) {
         // Only a plain file is replaced, and never one marked read-only.
         if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY))
-            fail();
+            return false;
         const Handle f(CreateFileW(target.c_str(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!f.valid() || !isPlacementFile(f.h))
-            fail();
+            return false;
     } else {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-            fail();
+            return false;
     }
     const QString dir = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(dir))
-        fail();
+        return false;
 
     // The new text goes to a temporary file beside the old one, flushed to
     // the disk and checked to hold every byte, then takes the old one's
     // place in one step; the old file is never half written.
     wchar_t temporary[MAX_PATH + 16];
     if (!GetTempFileNameW(native(dir).c_str(), L"tro", 0, temporary))
-        fail();
+        return false;
     const QByteArray bytes = m_doc.bytes();
     bool written = false;
     {
@@ -131,8 +131,9 @@ void IniFile::save()
                                     : MoveFileExW(temporary, target.c_str(), MOVEFILE_WRITE_THROUGH));
     if (!swapped) {
         DeleteFileW(temporary);
-        fail();
+        return false;
     }
+    return true;
 }
 
 } // namespace platform

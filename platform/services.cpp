@@ -2,9 +2,10 @@
 // The real error box and beep.
 #include "platform/services.h"
 
-#include "platform/exception.h"
+#include "platform/error_text.h"
 #include "platform/url_opener.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -40,18 +41,33 @@ Services& current()
     return s;
 }
 
-QString messageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QString();
+// The rest of a press that led to an error, until the event loop runs
+// again: its release, its moves and the context menu it would open reach
+// nobody. (The press itself may not be delivered yet: Qt gives the focus,
+// which can fail, before it hands a press to the widget under it.)
+class PressCancel final : public QObject {
+public:
+    PressCancel() : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
     }
-}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 } // namespace
 
@@ -68,17 +84,19 @@ void setServices(const Services& s)
         c.urlOpener = s.urlOpener;
 }
 
-void showException(std::exception_ptr error) noexcept
+void showError(const QString& message)
 {
-    try {
-        // A drag or a pressed button must not keep the mouse while the box is up.
-        if (QWidget* grabber = QWidget::mouseGrabber())
-            grabber->releaseMouse();
-        current().errorBox->show(QGuiApplication::applicationDisplayName(),
-                                 errorBoxText(messageOf(error)));
-    } catch (...) {
-        // Showing the error failed as well; there is nobody left to tell.
-    }
+    const bool pressing = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+            if (b->isDown())
+                b->setDown(false);
+    current().errorBox->show(QGuiApplication::applicationDisplayName(), errorBoxText(message));
+    // Only once the box is put away: its own button takes presses.
+    if (pressing && qApp)
+        new PressCancel;
 }
 
 } // namespace platform

@@ -4,9 +4,7 @@
 
 #include <QString>
 
-#include <exception>
 #include <functional>
-#include <utility>
 
 // Everything by which the program reaches outside itself (the error box, the
 // beep, the URL opener) goes through these small interfaces, so that
@@ -32,8 +30,7 @@ public:
     virtual ~UrlOpener() = default;
     // Opens `url`, handed over as one argument and never through a shell.
     // Does not wait for the browser. If opening fails, now or later,
-    // `failed` is called with a decimal error code, as an event handler
-    // (what it throws goes to the error box).
+    // `failed` is called with a decimal error code, as an event handler.
     virtual void open(const QString& url, std::function<void(unsigned code)> failed) = 0;
 };
 
@@ -62,20 +59,12 @@ private:
 
 inline void beep() { services().beeper->beep(); }
 
-// Shows an exception that left an event handler in the error box, with the
-// application's title as caption. Never throws.
-void showException(std::exception_ptr error) noexcept;
-
-// Runs an event handler so that no exception it raises unwinds into Qt:
-// whatever leaves it is shown in the error box and the event loop goes on.
-template <class F>
-void guarded(F&& handler) noexcept
-{
-    try {
-        std::forward<F>(handler)();
-    } catch (...) {
-        showException(std::current_exception());
-    }
-}
+// Shows `message` in the error box, captioned with the application's title:
+// the one way a failure reaches the user, called by the handler where it
+// arises. The text is errorBoxText(message). A press of the pointer that led
+// to the error ends with the box: whatever holds the pointer lets it go, a
+// pushed button comes up without clicking, and the rest of the press (its
+// release, a context menu) does nothing.
+void showError(const QString& message);
 
 } // namespace platform

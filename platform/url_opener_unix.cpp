@@ -34,16 +34,16 @@ void DesktopUrlOpener::open(const QString& url, std::function<void(unsigned code
                      [process, failed](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();
                          if (status != QProcess::NormalExit)
-                             guarded([&] { failed(4); });
+                             failed(4);
                          else if (exitCode != 0)
-                             guarded([&] { failed(unsigned(exitCode)); });
+                             failed(unsigned(exitCode));
                      });
     QObject::connect(process, &QProcess::errorOccurred, process,
                      [process, failed](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
                              return;
                          process->deleteLater();
-                         guarded([&] { failed(kNotStarted); });
+                         failed(kNotStarted);
                      });
     process->start();
 }

@@ -633,17 +633,19 @@ TEST_F(FieldInWindow, ContextMenuEntriesUseTheFieldsOwnPaths)
     EXPECT_EQ(pesetas->displayText(), "1.000");
 
     // A number pasted from the menu is taken, and undone, each a change of
-    // the field. (Which field drives the other follows the keyboard focus,
-    // which the offscreen platform does not hand back when a menu closes.)
+    // the user's that converts (whichever window the offscreen platform
+    // makes active as the menu closes).
     QApplication::clipboard()->setText(QStringLiteral("2"));
     euros->selectAll();
-    QSignalSpy changes(euros, &AmountField::valueChanged);
+    QSignalSpy changes(euros, &AmountField::valueEdited);
     withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Pegar")); });
     EXPECT_EQ(euros->text(), "2");
     EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(pesetas->displayText(), "333");
     withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Deshacer")); });
     EXPECT_EQ(euros->text(), "6,01");
     EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(pesetas->displayText(), "1.000");
     EXPECT_EQ(fakes.beeper.beeps, 1);
 }
 

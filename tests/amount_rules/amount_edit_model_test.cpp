@@ -10,10 +10,33 @@
 namespace {
 
 using Origin = AmountEditModel::TextOrigin;
-using After = AmountEditModel::AfterChange;
+using Change = AmountEditModel::Change;
+using Intake = AmountEditModel::Intake;
+using Answer = AmountEditModel::Intake::Answer;
+using edit_rules::TextAndCaret;
 
 } // namespace
 
+namespace edit_rules {
+void PrintTo(const TextAndCaret& t, std::ostream* os)
+{
+    *os << '"' << t.text.left(40).toStdString() << "\" caret " << t.caret;
+}
+} // namespace edit_rules
+
+void PrintTo(const AmountEditModel::Intake& i, std::ostream* os)
+{
+    const char* answers[] = {"unchanged", "refused", "taken"};
+    *os << answers[int(i.answer)];
+    if (i.answer == Answer::Taken) {
+        *os << ' ';
+        PrintTo(i.result, os);
+    }
+}
+
+// What follows a change of the edit text, by where it came from: whether it
+// is grouped and where the caret goes, the value it stands for (and that the
+// model keeps), whether undo records it, and who is told.
 TEST(AmountEditModel, WhatFollowsAChangeOfTheText)
 {
     const struct Case {
@@ -22,42 +45,109 @@ TEST(AmountEditModel, WhatFollowsAChangeOfTheText)
         bool formatOnEditing;
         bool entered;
         bool paused;
-        After after;
+        const char16_t* text;
+        int caret;
+        Amount valueBefore;
+        Change change;
     } cases[] = {
-        {"typed, grouping field", Origin::User, true, true, false, {true, true, true}},
-        {"typed, plain field", Origin::User, false, true, false, {false, true, true}},
-        {"typed while the calculator is open", Origin::User, true, true, true, {true, true, false}},
-        {"a value written, field not entered", Origin::Program, true, false, false, {false, false, true}},
-        {"a value written into the entered field", Origin::Program, true, true, false, {true, false, true}},
-        {"undo", Origin::History, true, true, false, {true, false, true}},
-        {"undo, plain field", Origin::History, false, true, false, {false, false, true}},
-        {"the field's own grouping", Origin::Grouping, true, true, false, {false, false, false}},
+        {"typed, grouping field", Origin::User, true, true, false, u"1000", 4, 7,
+         {TextAndCaret{QStringLiteral("1.000"), 5}, 1000, true, true, true}},
+        {"typed in the middle, grouping field", Origin::User, true, true, false, u"1.0000", 3, 7,
+         {TextAndCaret{QStringLiteral("10.000"), 3}, 10000, true, true, true}},
+        {"typed, already grouped", Origin::User, true, true, false, u"1.000", 5, 7,
+         {std::nullopt, 1000, true, true, true}},
+        {"typed, plain field", Origin::User, false, true, false, u"12,5", 4, 7,
+         {std::nullopt, 12.5L, true, true, true}},
+        {"typed into no number", Origin::User, false, true, false, u"E5", 0, 7,
+         {std::nullopt, 0, true, true, true}},
+        {"typed while the calculator is open", Origin::User, true, true, true, u"1000", 4, 7,
+         {TextAndCaret{QStringLiteral("1.000"), 5}, 1000, true, false, false}},
+        {"dropped on a field not entered", Origin::User, true, false, false, u"2500", 4, 0,
+         {std::nullopt, 2500, true, true, true}},
+        {"a value written, field not entered", Origin::Program, true, false, false, u"1000", 4, 1000.25L,
+         {std::nullopt, 1000.25L, false, false, true}},
+        {"a value written into the entered field", Origin::Program, true, true, false, u"1000", 4, 1000.25L,
+         {TextAndCaret{QStringLiteral("1.000"), 5}, 1000.25L, false, false, true}},
+        {"undo", Origin::History, true, true, false, u"1000", 4, 7,
+         {TextAndCaret{QStringLiteral("1.000"), 5}, 1000, false, true, true}},
+        {"undo, plain field", Origin::History, false, true, false, u"6,0", 3, 7,
+         {std::nullopt, 6, false, true, true}},
+        {"Esc's rewrite from the value", Origin::Escape, false, true, false, u"6,01", 4, 6.0101L,
+         {std::nullopt, 6.0101L, false, true, true}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         AmountEditModel m(kSpanish);
         m.settings().formatOnEditing = c.formatOnEditing;
+        m.settings().displayFormat = QStringLiteral(",0");
         if (c.entered)
             m.enter();
-        After after;
-        m.changing(c.origin, [&] { after = m.afterChange(c.paused); });
-        EXPECT_EQ(after, c.after) << c.what;
-        EXPECT_EQ(m.origin(), Origin::User) << c.what << ": the origin is the user's again after the change";
+        m.setValue(c.valueBefore);
+        const Change got = m.changed(QString::fromUtf16(c.text), c.caret, c.origin, c.paused);
+        EXPECT_EQ(got.regrouped, c.change.regrouped);
+        EXPECT_EQ(got.value, c.change.value);
+        EXPECT_EQ(m.value(), c.change.value);
+        EXPECT_EQ(got.record, c.change.record);
+        EXPECT_EQ(got.edited, c.change.edited);
+        EXPECT_EQ(got.announced, c.change.announced);
     }
 }
 
-TEST(AmountEditModel, InsideItsOwnGroupingEveryChangeIsGrouping)
+// A paste or a drop: the whole result is checked before anything changes.
+TEST(AmountEditModel, PastesAndDropsAnswerTheTextToShowOrARefusal)
 {
-    AmountEditModel m(kSpanish);
-    m.settings().formatOnEditing = true;
-    m.enter();
-    m.changing(Origin::Grouping, [&] {
-        m.changing(Origin::Program, [&] { EXPECT_EQ(m.afterChange(false), After{}); });
-        EXPECT_EQ(m.origin(), Origin::Grouping);
-    });
-    m.changing(Origin::History, [&] {
-        m.changing(Origin::User, [&] { EXPECT_EQ(m.origin(), Origin::User); });
-        EXPECT_EQ(m.origin(), Origin::History);
-    });
+    const QString longest = QString(AmountEditModel::kMaxTextLength - 1, u'0') + u'1';
+    const struct Case {
+        const char* what;
+        QString text;
+        int start;
+        int length;
+        QString inserted;
+        Intake answer;
+    } cases[] = {
+        {"at the caret", QStringLiteral("6"), 1, 0, QStringLiteral(",01"), {Answer::Taken, {QStringLiteral("6,01"), 4}}},
+        {"over the selection", QStringLiteral("6,01"), 0, 1, QStringLiteral("25"),
+         {Answer::Taken, {QStringLiteral("25,01"), 2}}},
+        {"into the middle", QStringLiteral("1000"), 1, 0, QStringLiteral("5"), {Answer::Taken, {QStringLiteral("15000"), 2}}},
+        {"grouped and blank-padded", QString(), 0, 0, QStringLiteral(" 1.000,5 "),
+         {Answer::Taken, {QStringLiteral(" 1.000,5 "), 9}}},
+        {"letters", QStringLiteral("6,01"), 4, 0, QStringLiteral("abc"), {Answer::Refused, {}}},
+        {"a result that is no number", QStringLiteral("6,01"), 4, 0, QStringLiteral(",5"), {Answer::Refused, {}}},
+        {"nothing over nothing", QStringLiteral("6,01"), 2, 0, QString(), {}},
+        {"nothing over a selection", QStringLiteral("6,01"), 0, 4, QString(), {Answer::Taken, {QString(), 0}}},
+        {"the longest text taken", QString(), 0, 0, longest, {Answer::Taken, {longest, int(longest.size())}}},
+        {"one character past it", QStringLiteral("0"), 0, 0, longest, {Answer::Refused, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AmountEditModel m(kSpanish);
+        EXPECT_EQ(m.insertion(c.text, c.start, c.length, c.inserted), c.answer);
+    }
+}
+
+// Text dragged within the field moves: taken out, put in where it lands.
+TEST(AmountEditModel, AMoveWithinTheField)
+{
+    const struct Case {
+        const char* what;
+        const char16_t* text;
+        int start;
+        int length;
+        int at;
+        Intake answer;
+    } cases[] = {
+        {"to the right", u"1234", 0, 1, 3, {Answer::Taken, {QStringLiteral("2314"), 3}}},
+        {"to the left", u"1234", 2, 2, 0, {Answer::Taken, {QStringLiteral("3412"), 2}}},
+        {"to the end", u"12,5", 0, 1, 4, {Answer::Taken, {QStringLiteral("2,51"), 4}}},
+        {"onto itself", u"1234", 1, 2, 2, {}},
+        {"onto its own end", u"1234", 1, 2, 3, {}},
+        {"into no number", u"-5", 0, 1, 2, {Answer::Refused, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AmountEditModel m(kSpanish);
+        EXPECT_EQ(m.move(QString::fromUtf16(c.text), c.start, c.length, c.at), c.answer);
+    }
 }
 
 TEST(AmountEditModel, LeavingReadsTheTextOrRefusesIt)
@@ -126,20 +216,14 @@ TEST(AmountEditModel, TextsOfAValue)
     }
 }
 
-TEST(AmountEditModel, TypingAndWholeReplacements)
+TEST(AmountEditModel, TypedCharacters)
 {
     AmountEditModel m(kSpanish);
-    EXPECT_EQ(m.typed(u"6", 1, 0, u'.'), QChar(u','));
-    EXPECT_EQ(m.typed(u"6,01", 4, 0, u'5'), std::nullopt) << "a third decimal";
-    EXPECT_EQ(m.typed(u"6,", 2, 0, u'1'), QChar(u'1'));
+    EXPECT_EQ(m.acceptedCharacter(u"6", 1, 0, u'.'), QChar(u','));
+    EXPECT_EQ(m.acceptedCharacter(u"6,01", 4, 0, u'5'), std::nullopt) << "a third decimal";
+    EXPECT_EQ(m.acceptedCharacter(u"6,", 2, 0, u'1'), QChar(u'1'));
     m.settings().decimalPlaces = 0;
-    EXPECT_EQ(m.typed(u"6,", 2, 0, u'1'), std::nullopt) << "no decimals at all";
-
-    EXPECT_TRUE(m.takesWhole(u"1.000,5"));
-    EXPECT_FALSE(m.takesWhole(u"uno"));
-    const QString longest = QString(AmountEditModel::kMaxTextLength - 1, u'0') + u'1';
-    EXPECT_TRUE(m.takesWhole(longest));
-    EXPECT_FALSE(m.takesWhole(u'0' + longest)) << "one character past the bound";
+    EXPECT_EQ(m.acceptedCharacter(u"6,", 2, 0, u'1'), std::nullopt) << "no decimals at all";
 }
 
 TEST(AmountEditModel, GroupsOnlyWhereTheDisplayFormatDoes)

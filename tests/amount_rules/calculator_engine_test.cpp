@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the calculator's arithmetic, key by key.
 #include "amount_rules/calculator_engine.h"
-#include "platform/exception.h"
 
 #include "support/printers.h"
 
@@ -109,7 +108,7 @@ TEST(CalculatorEngine, TypingLimits)
         {u",1234567890123", u"0,1234567890123", 0},       // "0" and "," count
         {u",12345678901234", u"0,1234567890123", 1},
         {u"00000", u"0", 0},                              // a leading 0 does not pile up
-        {u",00000001_5", u"-1E-8", 0},                    // an exponent takes no digits, silently
+        {u",0000000000001_5", u"-0,0000000000001", 1},    // a negated entry is no roomier
     };
     for (const auto& c : cases) {
         const Pressed r = press(0, c.keys);
@@ -153,49 +152,64 @@ TEST(CalculatorEngine, ErrorStateTakesOnlyClear)
     }
 }
 
+// A result beyond double's range answers the overflow message; the display
+// and the error state stay as they were.
 TEST(CalculatorEngine, ResultBeyondDoubleIsAnOverflow)
 {
-    CalculatorEngine engine(u',');
-    engine.start(1e-320);
-    EXPECT_THROW(
-        {
-            try {
-                engine.press(u'R');
-            } catch (const platform::Exception& e) {
-                EXPECT_EQ(e.message(), "Desbordamiento de punto flotante");
-                throw;
-            }
-        },
-        platform::Exception);
-    EXPECT_FALSE(engine.inError());
-
-    engine.start(1e300);
-    engine.press(u'*');
-    for (QChar k : QStringView(u"999999999"))
-        engine.press(k);
-    EXPECT_EQ(engine.display(), "999999999");
-    EXPECT_THROW(engine.press(u'='), platform::Exception); // about 1e309, past double's range
+    const struct Case {
+        const char* what;
+        double start;
+        const char16_t* keys; // the last one overflows
+    } cases[] = {
+        {"the reciprocal of a subnormal", 1e-320, u"R"},
+        {"a product", 1e300, u"*999999999="},
+        {"a quotient", 1e300, u"/0,000000001="},
+        {"a percentage", 1e308, u"+500%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalculatorEngine engine(u',');
+        engine.start(c.start);
+        const QStringView keys(c.keys);
+        for (QChar k : keys.chopped(1))
+            EXPECT_FALSE(engine.press(k).error);
+        const QString before = engine.display();
+        const auto last = engine.press(keys.back());
+        EXPECT_EQ(last.error, std::optional<QString>(QStringLiteral("Desbordamiento de punto flotante")));
+        EXPECT_FALSE(last.accept);
+        EXPECT_FALSE(engine.inError());
+        EXPECT_EQ(engine.display(), before);
+    }
 }
 
-// A sign change while typing can show an exponent; the display then always
-// reads as the number it shows.
-TEST(CalculatorEngine, AnExponentDisplayReadsAsWhatItShows)
+// The sign key in the middle of a number negates the entry as it is typed:
+// the separator and the zeros typed so far stay, and typing goes on after
+// them. The display always reads as the number it shows.
+TEST(CalculatorEngine, TheSignKeyNegatesTheEntryAsTyped)
 {
     struct Case {
         const char16_t* keys;
         const char16_t* display;
         double number;
     } cases[] = {
-        {u",00000001_", u"-1E-8", -1e-8},
-        {u",00000001_,", u"-1E-8", -1e-8},   // the separator is ignored like a digit
-        {u",00000001_5,", u"-1E-8", -1e-8},
-        {u",00000001_\b", u"0", 0},          // Backspace starts the number over
-        {u",00000001_\b5", u"5", 5},
+        {u"12,_", u"-12,", -12},
+        {u"12,_5", u"-12,5", -12.5},
+        {u"12,_5\r", u"-12,5", -12.5},
+        {u"0,0_5", u"-0,05", -0.05},
+        {u"1,50_1", u"-1,501", -1.501},
+        {u"12,5_3", u"-12,53", -12.53},
+        {u"12,5__3", u"12,53", 12.53},         // twice is the number as typed
+        {u",00000001_", u"-0,00000001", -1e-8},
+        {u",00000001_5", u"-0,000000015", -1.5e-8},
         {u",00000001_*2=", u"-2E-8", -2e-8},
+        {u"_", u"0", 0},                       // nothing typed: zero has no sign
+        {u"5_\b", u"0", 0},
         {u",5\b", u"0,", 0},
         {u",5\b\b", u"0", 0},
         {u"12,3_", u"-12,3", -12.3},
         {u"12,3_\b", u"-12,", -12},
+        {u"12,3_\b\b\b", u"-1", -1},
+        {u"123456789012345_", u"-123456789012345", -123456789012345.0}, // the sign takes no digit's room
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.keys).toStdString());

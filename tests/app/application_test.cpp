@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests: the application object, the error box and its last guard.
+// Tests: the application object and the error box.
 #include "app/application.h"
-#include "platform/exception.h"
+#include "platform/error_text.h"
 #include "support/fakes.h"
 
 #include <QAbstractButton>
@@ -16,23 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
-namespace {
-
-// An object whose event handler fails, as a handler with a bug would.
-class Throwing : public QObject {
-public:
-    QString message;
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::User)
-            throw platform::Exception(message);
-        return QObject::event(e);
-    }
-};
-
-} // namespace
 
 TEST(ErrorBox, FullStopRule)
 {
@@ -52,34 +35,13 @@ TEST(ErrorBox, FullStopRule)
         EXPECT_EQ(platform::errorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
 }
 
-TEST(ErrorBox, HandlerExceptionIsShownWithTitleAndTheLoopGoesOn)
+TEST(ErrorBox, ShownWithTheTitleAsCaption)
 {
     FakeServices fakes;
-    platform::guarded([] {
-        throw platform::Exception(QString::fromUtf8("No es posible abrir la web a.example.org. Código Error: 2"));
-    });
+    platform::showError(QString::fromUtf8("No es posible abrir la web a.example.org. Código Error: 2"));
     ASSERT_EQ(fakes.errorBox.shown.size(), 1);
     EXPECT_EQ(fakes.errorBox.shown[0].caption, "Trocalia");
     EXPECT_TRUE(fakes.errorBox.shown[0].text.endsWith("2."));
-
-    platform::guarded([] { throw std::runtime_error("plain"); });
-    EXPECT_EQ(fakes.errorBox.texts().last(), "plain.");
-}
-
-TEST(ErrorBox, ApplicationObjectIsTheLastGuard)
-{
-    FakeServices fakes;
-    Throwing target;
-    target.message = QStringLiteral("Ya termina en punto.");
-    QEvent e(QEvent::User);
-    EXPECT_FALSE(QCoreApplication::sendEvent(&target, &e));
-    EXPECT_EQ(fakes.errorBox.texts(), QStringList{"Ya termina en punto."});
-
-    // And the next event is handled as usual.
-    QEvent other(QEvent::User);
-    target.message = QString();
-    QCoreApplication::sendEvent(&target, &other);
-    EXPECT_EQ(fakes.errorBox.texts(), (QStringList{"Ya termina en punto.", ""}));
 }
 
 namespace {
@@ -121,7 +83,7 @@ protected:
     void closeEvent(QCloseEvent* e) override
     {
         e->accept();
-        platform::guarded([] { throw platform::Exception(QStringLiteral("No se puede escribir en x.INI")); });
+        platform::showError(QStringLiteral("No se puede escribir en x.INI"));
     }
 };
 

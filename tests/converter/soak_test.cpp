@@ -103,9 +103,7 @@ TEST_F(Soak, KeyboardSoak)
     Amount expectedOther = 0;
     bool otherEnteredSince = false;
     for (AmountField* f : {pesetas, euros}) {
-        QObject::connect(f, &AmountField::valueChanged, window.get(), [&, f] {
-            if (!f->holdsFocus())
-                return;
+        QObject::connect(f, &AmountField::valueEdited, window.get(), [&, f] {
             AmountField* other = f == pesetas ? euros : pesetas;
             const Amount v = f->value();
             const Amount w = converted(f == pesetas, v);

@@ -138,7 +138,7 @@ TEST_F(FileFault, TwoProgramsSavingAtOnce)
             platform::IniFile ini(iniPath(), QStringLiteral("widget_tests.INI"));
             ini.load();
             ini.write(QStringLiteral("TForm1"), QStringLiteral("NormPos"), value);
-            ini.save();
+            EXPECT_EQ(ini.save(), std::nullopt);
         }
     };
     std::thread a(saver, QStringLiteral("1,1,1,1"));

@@ -221,7 +221,7 @@ TEST_F(Store, NormalSizeNobodyMeasuredIsNotWritten)
         window->normalMeasured = false;
         store->restore();
         window->normalMeasured = c.seenNormalLater;
-        store->save();
+        EXPECT_EQ(store->save(), std::nullopt);
         const QByteArray bytes = fileBytes();
         EXPECT_TRUE(bytes.contains("\nNormPos(1024x768)=" + QByteArray(c.saved) + "\n")) << bytes.constData();
         EXPECT_TRUE(bytes.contains("\nNormPos=" + QByteArray(c.saved) + "\n")) << bytes.constData();
@@ -235,7 +235,7 @@ TEST_F(Store, FirstSaveWritesTheKeysInOrder)
     window->record.top = 200;
     window->record.right = 366;
     window->record.bottom = 332;
-    store->save();
+    EXPECT_EQ(store->save(), std::nullopt);
     EXPECT_TRUE(store->isSaved());
     EXPECT_EQ(fileBytes(), "[TForm1]\n"
                            "FormVersion=0\n"
@@ -252,7 +252,7 @@ TEST_F(Store, FirstSaveWritesTheKeysInOrder)
     window->screen = QSize(800, 600);
     window->record.left = 10;
     window->record.right = 276;
-    store->save();
+    EXPECT_EQ(store->save(), std::nullopt);
     const QByteArray after = fileBytes();
     EXPECT_TRUE(after.contains("NormPos(1024x768)=100,200,366,332\n"));
     EXPECT_TRUE(after.contains("NormPos(800x600)=10,200,276,332\n"));
@@ -262,7 +262,7 @@ TEST_F(Store, FirstSaveWritesTheKeysInOrder)
 
 TEST_F(Store, NothingIsSavedBeforeARestore)
 {
-    store->save();
+    EXPECT_EQ(store->save(), std::nullopt);
     EXPECT_FALSE(store->isSaved());
     EXPECT_FALSE(QFile::exists(store->iniPath()));
 }
@@ -271,7 +271,7 @@ TEST_F(Store, MinimisedProgramSavesShowCmd2)
 {
     store->restore();
     window->appMinimized = true;
-    store->save();
+    EXPECT_EQ(store->save(), std::nullopt);
     EXPECT_TRUE(fileBytes().contains("\nShowCmd=2\n"));
 }
 
@@ -282,7 +282,7 @@ TEST_F(Store, VersionBelowZeroRestoresNothingButIsSavedAnew)
     EXPECT_TRUE(store->isRestored());
     EXPECT_TRUE(window->states.isEmpty());
     ASSERT_EQ(window->applied.size(), 1); // only the maximised-position adjustment
-    store->save();
+    EXPECT_EQ(store->save(), std::nullopt);
     const QByteArray after = fileBytes();
     EXPECT_TRUE(after.startsWith("[TForm1]\nFormVersion=0\n"));
     EXPECT_TRUE(after.contains("\nNormPos=0,0,266,132\n"));
@@ -294,7 +294,7 @@ TEST_F(Store, OtherSectionsCommentsAndLineEndingsSurviveASave)
                               "; keep me\r\nExtra=1\r\n";
     writeFile(before);
     store->restore();
-    store->save();
+    EXPECT_EQ(store->save(), std::nullopt);
     const QByteArray after = fileBytes();
     EXPECT_TRUE(after.startsWith("; my notes\r\n[Other]\r\nkey=value\r\n\r\n[TForm1]\r\nNormPos=5,5,271,137\r\n"
                                  "; keep me\r\nExtra=1\r\nFormVersion=0\r\n"));

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the INI file, ordinary and hostile.
-#include "platform/exception.h"
 #include "platform/ini_file.h"
 
 #include <QDir>
@@ -48,7 +47,7 @@ TEST_F(IniFileTest, SavesAndKeepsPermissions)
     ini.load();
     EXPECT_EQ(ini.read("A", "b"), "1");
     ini.write("TForm1", "Flags", "0");
-    ini.save();
+    EXPECT_EQ(ini.save(), std::nullopt);
     EXPECT_EQ(contents(path()), "[A]\r\nb=1\r\n[TForm1]\r\nFlags=0\r\n");
     EXPECT_EQ(QFile::permissions(path()) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"trocalia.INI"}); // no temporary left
@@ -61,7 +60,7 @@ TEST_F(IniFileTest, MissingFileAndDirectory)
     ini.load();
     EXPECT_EQ(ini.read("TForm1", "Flags"), "");
     ini.write("TForm1", "Flags", "0");
-    ini.save();
+    EXPECT_EQ(ini.save(), std::nullopt);
     EXPECT_EQ(contents(deep), "[TForm1]\nFlags=0\n");
 }
 
@@ -72,12 +71,7 @@ TEST_F(IniFileTest, ReadOnlyFileIsNotWrittenAndTheErrorNamesIt)
     platform::IniFile ini(path(), "trocalia.INI");
     ini.load();
     ini.write("TForm1", "Flags", "0");
-    try {
-        ini.save();
-        FAIL() << "no error";
-    } catch (const platform::Exception& e) {
-        EXPECT_EQ(e.message(), "No se puede escribir en trocalia.INI");
-    }
+    EXPECT_EQ(ini.save(), std::optional<QString>(QStringLiteral("No se puede escribir en trocalia.INI")));
     EXPECT_EQ(contents(path()), "[TForm1]\nFlags=5\n");
 }
 
@@ -89,7 +83,7 @@ TEST_F(IniFileTest, SymbolicLinkIsFollowed)
     platform::IniFile ini(path(), "trocalia.INI");
     ini.load();
     ini.write("X", "y", "2");
-    ini.save();
+    EXPECT_EQ(ini.save(), std::nullopt);
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(contents(target), "[X]\ny=2\n");
 }
@@ -108,11 +102,10 @@ Outcome loadAndSave(const QString& p)
     ini.load();
     Outcome o{ini.read("TForm1", "NormPos"), false};
     ini.write("TForm1", "NormPos", "1,2,3,4");
-    try {
-        ini.save();
-        o.saved = true;
-    } catch (const platform::Exception& e) {
-        EXPECT_EQ(e.message(), "No se puede escribir en trocalia.INI");
+    const auto failed = ini.save();
+    o.saved = !failed;
+    if (failed) {
+        EXPECT_EQ(*failed, "No se puede escribir en trocalia.INI");
     }
     return o;
 }
@@ -248,12 +241,7 @@ TEST_F(IniFileTest, AnOrdinaryUserWritesWhatTheSystemLetsThemWrite)
             platform::IniFile ini(path(), "trocalia.INI");
             ini.load();
             ini.write("TForm1", "NormPos", "1,2,3,4");
-            try {
-                ini.save();
-            } catch (const platform::Exception&) {
-                ::_exit(1);
-            }
-            ::_exit(0);
+            ::_exit(ini.save() ? 1 : 0);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -280,6 +268,6 @@ TEST_F(IniFileTest, WhatTheLoadRefusedIsNotWrittenByTheSave)
     ASSERT_TRUE(QDir().rmdir(path()));
     put(path(), "[Other]\nx=1\n");
     ini.write("TForm1", "NormPos", "1,2,3,4");
-    EXPECT_THROW(ini.save(), platform::Exception);
+    EXPECT_TRUE(ini.save());
     EXPECT_EQ(contents(path()), "[Other]\nx=1\n");
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the INI file on Windows: replaced whole, a read-only file, one held by another program or one on a full disk kept, earlier versions' places.
 #include "platform/config_location.h"
-#include "platform/exception.h"
 #include "platform/ini_file.h"
 
 #include "support/printers.h"
@@ -41,14 +40,11 @@ Outcome loadWriteSave(const QString& path, const QString& key = QStringLiteral("
     platform::IniFile ini(path, QStringLiteral("trocalia.INI"));
     ini.load();
     ini.write(QStringLiteral("TForm1"), key, value);
-    bool failed = false;
-    try {
-        ini.save();
-    } catch (const platform::Exception& e) {
-        failed = true;
-        EXPECT_EQ(e.message(), QStringLiteral("No se puede escribir en trocalia.INI"));
+    const auto failed = ini.save();
+    if (failed) {
+        EXPECT_EQ(*failed, QStringLiteral("No se puede escribir en trocalia.INI"));
     }
-    return {failed, contents(path)};
+    return {failed.has_value(), contents(path)};
 }
 
 } // namespace
@@ -95,7 +91,7 @@ TEST(IniFileOnWindows, AFileAnotherProgramHoldsIsKept)
     platform::IniFile ini(path, QStringLiteral("trocalia.INI"));
     ini.load();
     ini.write(QStringLiteral("TForm1"), QStringLiteral("Flags"), QStringLiteral("0"));
-    EXPECT_THROW(ini.save(), platform::Exception);
+    EXPECT_TRUE(ini.save());
     CloseHandle(held);
     EXPECT_EQ(contents(path), "[TForm1]\nFlags=5\n");
 }

@@ -3,7 +3,6 @@
 // short. This binary defines the calls itself, in front of the C library's:
 // while a fault is armed, the chosen call on a file of the test's folder fails
 // in the chosen way once; otherwise each goes straight to the C library.
-#include "platform/exception.h"
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
@@ -302,14 +301,12 @@ TEST(IniFileSystemCallFaults, TheFileIsOldOrNewWholeAndAFailureIsReported)
         platform::IniFile ini(path, QStringLiteral("trocalia.INI"));
         armed = Armed{true, c.call, c.fault, QFile::encodeName(QDir(dir.path()).canonicalPath()) + '/'};
         armed.notOwned = c.inPlace;
-        bool failed = false;
-        try {
-            ini.load();
-            ini.write(QStringLiteral("TForm1"), QStringLiteral("NormPos"), QString::fromLatin1(c.value));
-            ini.save();
-        } catch (const platform::Exception& e) {
-            failed = true;
-            EXPECT_EQ(e.message(), QStringLiteral("No se puede escribir en trocalia.INI"));
+        ini.load();
+        ini.write(QStringLiteral("TForm1"), QStringLiteral("NormPos"), QString::fromLatin1(c.value));
+        const auto saveFailed = ini.save();
+        const bool failed = saveFailed.has_value();
+        if (failed) {
+            EXPECT_EQ(*saveFailed, QStringLiteral("No se puede escribir en trocalia.INI"));
         }
         const int hits = armed.hits;
         armed = Armed{};

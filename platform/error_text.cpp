@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's exception type.
-#include "platform/exception.h"
+// The text the error box shows.
+#include "platform/error_text.h"
 
 namespace platform {
 
