@@ -22,7 +22,7 @@ AmountEdit::AmountEdit(QWidget* parent)
     : FontChangesBatched(parent), m_model(platform::currentSeparators())
 {
     // Room for the longest text the field takes once it is grouped.
-    setMaxLength(AmountEditModel::kMaxTextLength * 2);
+    setMaxLength(edit_rules::kMaxTextLength * 2);
     setFormatOnEditing(formatOnEditing());
     setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(this, &QLineEdit::textChanged, this, &AmountEdit::editBoxChanged);

@@ -56,7 +56,7 @@ public:
 
     // Pastes from the clipboard (or the X11 selection) as the user would. A
     // paste whose result would not be a number, or would be longer than
-    // AmountEditModel::kMaxTextLength, is refused whole with a beep and leaves
+    // edit_rules::kMaxTextLength, is refused whole with a beep and leaves
     // no trace: the text, the undo history and the other field stay as they were.
     void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
 

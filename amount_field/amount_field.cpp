@@ -22,6 +22,12 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
     setStyle(style);
     m_caret = new CaretBlink(this, [this] { update(); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_caret->restart(hasFocus()); });
+    // Measured while the edit box is still empty and aligned left.
+    {
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        m_editBoxMargin = editBoxMargin(this, opt, cursorRect());
+    }
     setButtonWidth(m_buttonWidth);
 
     m_button = makeCalculatorButton(this);
@@ -154,7 +160,7 @@ QRect AmountField::shownTextArea() const
 {
     QStyleOptionFrame opt;
     initStyleOption(&opt);
-    return ::shownTextArea(this, opt);
+    return ::shownTextArea(this, opt, m_editBoxMargin);
 }
 
 Qt::Alignment AmountField::shownTextAlignment() const
@@ -180,7 +186,8 @@ void AmountField::paintEvent(QPaintEvent* e)
     }
     QStyleOptionFrame opt;
     initStyleOption(&opt);
-    paintShownText(this, opt, shownTextAlignment(), isCalculatorOpen() ? m_dropDown->display() : displayText());
+    paintShownText(this, opt, ::shownTextArea(this, opt, m_editBoxMargin), shownTextAlignment(),
+                   isCalculatorOpen() ? m_dropDown->display() : displayText());
 }
 
 void AmountField::changeEvent(QEvent* e)

@@ -60,4 +60,5 @@ private:
     QToolButton* m_button = nullptr;
     CaretBlink* m_caret = nullptr;
     int m_buttonWidth = 20;
+    int m_editBoxMargin = 0; // the edit box's own, beside its text
 };

@@ -45,13 +45,6 @@ QIcon calculatorIcon(const QPalette& palette)
     return icon;
 }
 
-namespace {
-
-// QLineEdit's own horizontal margin inside its contents rectangle.
-constexpr int kLineEditMargin = 2;
-
-} // namespace
-
 QToolButton* makeCalculatorButton(QLineEdit* field)
 {
     auto* button = new QToolButton(field);
@@ -70,12 +63,32 @@ void placeCalculatorButton(QLineEdit* field, const QStyleOptionFrame& opt, QWidg
     button->setVisible(width > 0);
 }
 
+namespace {
+
+// The edit box's cursor rectangle stands evenly round its own caret, which
+// the field's style makes no wider than a line.
+int caretX(const QRect& cursorRect)
+{
+    return cursorRect.left() + (cursorRect.width() + 1) / 2;
+}
+
+QRect contentsLessTextMargins(const QLineEdit* field, const QStyleOptionFrame& opt)
+{
+    const QRect r = field->style()->subElementRect(QStyle::SE_LineEditContents, &opt, field);
+    return r.marginsRemoved(field->textMargins());
+}
+
+} // namespace
+
+int editBoxMargin(const QLineEdit* emptyField, const QStyleOptionFrame& opt, const QRect& cursorRect)
+{
+    return caretX(cursorRect) - contentsLessTextMargins(emptyField, opt).left();
+}
+
 QRect caretGeometry(const QRect& cursorRect, const QRect& area, const QFont& font)
 {
     const QFontMetrics fm(font);
-    // The edit box's cursor rectangle stands evenly round its own caret,
-    // which the field's style makes no wider than a line.
-    const int x = qBound(area.left(), cursorRect.left() + (cursorRect.width() + 1) / 2, area.right());
+    const int x = qBound(area.left(), caretX(cursorRect), area.right());
     const int height = qMin(QFontMetrics(QApplication::font()).height(), fm.height());
     const int width = font.bold() ? 2 : 1;
     return QRect(x, area.center().y() - height / 2 + 1, width, height);
@@ -106,13 +119,12 @@ void CaretBlink::stop()
     m_timer->stop();
 }
 
-QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt)
+QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int margin)
 {
-    const QRect r = field->style()->subElementRect(QStyle::SE_LineEditContents, &opt, field);
-    return r.marginsRemoved(field->textMargins()).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+    return contentsLessTextMargins(field, opt).adjusted(margin, 0, -margin, 0);
 }
 
-void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, Qt::Alignment alignment,
+void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area, Qt::Alignment alignment,
                     const QString& shown)
 {
     QPainter p(field);
@@ -120,7 +132,6 @@ void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, Qt::Alignmen
     p.setFont(field->font());
     p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     // Where the screen reader is told each character stands.
-    const QRect area = shownTextArea(field, opt);
     const int width = QFontMetrics(field->font()).horizontalAdvance(shown);
     p.setClipRect(area);
     p.drawText(QRect(platform::alignedTextLeft(area, width, alignment), area.y(), width, area.height()),

@@ -58,12 +58,18 @@ QToolButton* makeCalculatorButton(QLineEdit* field);
 // field's own frame option), `width` wide; hidden when the width is 0.
 void placeCalculatorButton(QLineEdit* field, const QStyleOptionFrame& opt, QWidget* button, int width);
 
+// The edit box's own margin on either side of its text, as the edit box
+// itself shows it: where it puts its cursor (`cursorRect`,
+// QLineEdit::cursorRect()) while `emptyField` is empty, aligned left and not
+// scrolled. `opt` is the field's own frame option.
+int editBoxMargin(const QLineEdit* emptyField, const QStyleOptionFrame& opt, const QRect& cursorRect);
+
 // Where the field lays out its text: the style's contents rectangle (`opt` is
 // the field's own frame option) less the text margins and the edit box's own
-// margin.
-QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt);
+// `margin`.
+QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int margin);
 
 // Paints the field as it looks while not edited: its frame, and `shown` in
-// the text area, aligned as `alignment` says.
-void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, Qt::Alignment alignment,
+// `area`, aligned as `alignment` says.
+void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area, Qt::Alignment alignment,
                     const QString& shown);

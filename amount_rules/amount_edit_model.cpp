@@ -31,7 +31,7 @@ std::optional<QChar> AmountEditModel::acceptedCharacter(QStringView editText, in
                                                         QChar typed) const
 {
     return edit_rules::typedCharacter(editText, start, length, typed,
-                                      {m_separators, m_settings.decimalPlaces, kMaxTextLength});
+                                      {m_separators, m_settings.decimalPlaces, edit_rules::kMaxTextLength});
 }
 
 AmountEditModel::Intake AmountEditModel::insertion(QStringView editText, int start, int length,

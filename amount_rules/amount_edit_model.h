@@ -24,9 +24,6 @@
 // paint: the widget asks it and does those.
 class AmountEditModel {
 public:
-    // The longest edit text the field takes, before grouping.
-    static constexpr int kMaxTextLength = edit_rules::kMaxTextLength;
-
     // Where a change of the edit text came from. The field's own rewriting of
     // its text (grouping it, normalising it on entering and leaving) is no
     // change at all: nothing follows it.
@@ -98,7 +95,7 @@ public:
     std::optional<QChar> acceptedCharacter(QStringView editText, int start, int length, QChar typed) const;
     // `inserted` (pasted or dropped) in place of [start, start + length) of
     // `editText`: taken when the whole result is a number no longer than
-    // kMaxTextLength, the caret after the inserted text; nothing to do when
+    // edit_rules::kMaxTextLength, the caret after the inserted text; nothing to do when
     // nothing is inserted over nothing. es_ES: ("6", 1, 0, ",01") -> ("6,01", 4).
     Intake insertion(QStringView editText, int start, int length, QStringView inserted) const;
     // [start, start + length) of `editText` dragged to `at` (a place in the

@@ -96,7 +96,7 @@ TEST(AmountEditModel, WhatFollowsAChangeOfTheText)
 // A paste or a drop: the whole result is checked before anything changes.
 TEST(AmountEditModel, PastesAndDropsAnswerTheTextToShowOrARefusal)
 {
-    const QString longest = QString(AmountEditModel::kMaxTextLength - 1, u'0') + u'1';
+    const QString longest = QString(edit_rules::kMaxTextLength - 1, u'0') + u'1';
     const struct Case {
         const char* what;
         QString text;
