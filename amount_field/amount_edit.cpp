@@ -275,26 +275,34 @@ void AmountEdit::dragMoveEvent(QDragMoveEvent* e)
     acceptsDrop(e) ? QLineEdit::dragMoveEvent(e) : e->ignore();
 }
 
-// A drop is a paste where it lands; text dragged within the field moves. A
-// drop from another program lands while that program is active: the field
-// takes it where it is, entered or not, and the window converts it all the
-// same. In the active window the field is entered first, as by a click.
+// A drop into the field the user is in is a paste where it lands; text
+// dragged within the field moves. A drop onto the field the user is not in
+// replaces the amount it shows, as a paste into a field just entered does.
+// A drop from another program lands while that program is active: the field
+// takes it all the same and the window converts it; in the active window the
+// field is entered first, as by a click.
 void AmountEdit::dropEvent(QDropEvent* e)
 {
     e->ignore();
     if (!acceptsDrop(e))
         return;
+    const bool wasEntered = isEntered();
     if (isActiveWindow() && !hasFocus()) {
         setFocus(Qt::MouseFocusReason);
         if (!hasFocus())
             return; // the other field may not be left: it said why
     }
-    const int at = cursorPositionAt(e->position().toPoint());
     const QString dropped = e->mimeData()->text();
-    const bool within = e->source() == this && e->dropAction() == Qt::MoveAction && hasSelectedText();
-    const Place moved = insertionPlace();
-    if (take(within ? m_model.move(text(), moved.start, moved.length, at)
-                    : m_model.insertion(text(), at, 0, dropped)))
+    AmountEditModel::Intake intake;
+    if (!wasEntered) {
+        intake = m_model.insertion(text(), 0, int(text().size()), dropped);
+    } else if (e->source() == this && e->dropAction() == Qt::MoveAction && hasSelectedText()) {
+        const Place moved = insertionPlace();
+        intake = m_model.move(text(), moved.start, moved.length, cursorPositionAt(e->position().toPoint()));
+    } else {
+        intake = m_model.insertion(text(), cursorPositionAt(e->position().toPoint()), 0, dropped);
+    }
+    if (take(intake))
         e->acceptProposedAction();
 }
 

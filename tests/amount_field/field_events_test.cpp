@@ -52,25 +52,31 @@ struct MenuWatch {
 
 // A drop from another program lands while that program is active: it is the
 // user's change all the same and converts at once; a drop that is no number
-// is refused with a beep and leaves no trace. Either field, either way.
+// is refused with a beep and leaves no trace. Either field, either way. On a
+// field the user is not in it replaces the amount shown there (no caret
+// shows where else it could go).
 TEST_F(FieldEvents, ADropFromAnotherProgramConvertsWhileItIsActive)
 {
     struct Case {
         const char* what;
-        bool euros;       // dropped on the euro field, else on the peseta one
+        const char* typed; // into the peseta field first
+        bool euros;        // dropped on the euro field, else on the peseta one
         const char* dropped;
         bool taken;
         const char* shown; // the field's display text after
         const char* other; // the other field's display text after
     } cases[] = {
-        {"pesetas", false, "2500", true, "2.500", "15,03"},
-        {"euros", true, "7", true, "7,00", "1.165"},
-        {"letters on pesetas", false, "abc", false, "0", "0,00"},
-        {"letters on euros", true, "abc", false, "0,00", "0"},
+        {"pesetas", "", false, "2500", true, "2.500", "15,03"},
+        {"euros", "", true, "7", true, "7,00", "1.165"},
+        {"euros over an amount", "2500", true, "7", true, "7,00", "1.165"},
+        {"pesetas, where the user is", "2500", false, "1", true, "12.500", "75,13"},
+        {"letters on pesetas", "", false, "abc", false, "0", "0,00"},
+        {"letters on euros", "2500", true, "abc", false, "15,03", "2.500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open("es_ES");
+        type(QString::fromLatin1(c.typed));
         QWidget other;
         other.setWindowTitle(QStringLiteral("another program"));
         other.show();
