@@ -24,10 +24,12 @@ test:
 bench:
 	scripts/setup-deps bench
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTROCALIA_BENCH=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench trocalia mapwait minimal_qt minimal_qt_text minimal_xlib
+	cmake --build $(BUILD)-bench -j $(JOBS) --target keystroke_bench trocalia mapwait minimal_qt minimal_qt_text minimal_xlib \
+	  keypaint two_line_edits
 	$(BUILD)-bench/bench/keystroke_bench
 	bench/startup/run $(BUILD)-bench 21
 	bench/batch/run $(BUILD)-bench 1600000
+	bench/keypaint/run $(BUILD)-bench 5 90
 
 deb:
 	scripts/setup-deps deb

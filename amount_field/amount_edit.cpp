@@ -32,13 +32,13 @@ AmountEdit::AmountEdit(QWidget* parent)
 void AmountEdit::setSeparators(platform::Separators s)
 {
     m_model.setSeparators(s);
-    update();
+    update(textRegion());
 }
 
 void AmountEdit::setDisplayFormat(const QString& f)
 {
     settings().displayFormat = f;
-    update();
+    update(textRegion());
 }
 
 void AmountEdit::setFormatOnEditing(bool on)
@@ -59,7 +59,7 @@ void AmountEdit::setValue(Amount value)
         put({t, int(t.size())}, TextOrigin::Program);
         resetHistory();
     }
-    update();
+    update(textRegion());
     if (tell && displayText() != before) {
         QAccessibleTextUpdateEvent e(this, 0, before, displayText());
         QAccessible::updateAccessibility(&e);

@@ -80,6 +80,9 @@ protected:
     void putUserText(const QString& text);
     // Whether the listeners wait: while a drop-down stands in for the text.
     virtual bool changesPaused() const { return false; }
+    // What a change of the text repaints: the edit box's inside, where the
+    // text and the caret are (less a button at its end).
+    virtual QRect textRegion() const { return rect(); }
 
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;

@@ -17,10 +17,10 @@
 
 AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
 {
-    auto* style = new CaretStyle;
+    auto* style = new FieldStyle;
     style->setParent(this);
     setStyle(style);
-    m_caret = new CaretBlink(this, [this] { update(); });
+    m_caret = new CaretBlink(this, [this] { update(textRegion()); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_caret->restart(hasFocus()); });
     // Measured while the edit box is still empty and aligned left.
     {
@@ -67,6 +67,14 @@ void AmountField::resizeEvent(QResizeEvent* e)
 {
     QLineEdit::resizeEvent(e);
     placeButton();
+}
+
+QRect AmountField::textRegion() const
+{
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
+    return rect().adjusted(frame, frame, -frame - m_buttonWidth, -frame);
 }
 
 bool AmountField::isCalculatorOpen() const

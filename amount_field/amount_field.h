@@ -45,6 +45,7 @@ public:
 
 protected:
     bool changesPaused() const override { return isCalculatorOpen(); }
+    QRect textRegion() const override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusGained() override;
     void focusLost() override;

@@ -11,17 +11,46 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
-CaretStyle::CaretStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+FieldStyle::FieldStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
-int CaretStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const
+int FieldStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const
 {
     if (m == PM_TextCursorWidth)
         return 0;
     return QProxyStyle::pixelMetric(m, o, w);
+}
+
+void FieldStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(o);
+    if (pe != PE_PanelLineEdit || !frame || o->rect.isEmpty())
+        return QProxyStyle::drawPrimitive(pe, o, p, w);
+    const qreal dpr = p->device()->devicePixelRatio();
+    const QString key = QStringLiteral("trocalia-panel-%1x%2-%3-%4-%5-%6")
+                            .arg(o->rect.width())
+                            .arg(o->rect.height())
+                            .arg(int(o->state))
+                            .arg(frame->lineWidth)
+                            .arg(o->palette.cacheKey())
+                            .arg(dpr);
+    QPixmap panel;
+    if (!QPixmapCache::find(key, &panel)) {
+        panel = QPixmap((QSizeF(o->rect.size()) * dpr).toSize());
+        panel.setDevicePixelRatio(dpr);
+        panel.fill(Qt::transparent);
+        QStyleOptionFrame at = *frame;
+        at.rect = QRect(QPoint(0, 0), o->rect.size());
+        QPainter into(&panel);
+        QProxyStyle::drawPrimitive(pe, &at, &into, w);
+        into.end();
+        QPixmapCache::insert(key, panel);
+    }
+    p->drawPixmap(o->rect.topLeft(), panel);
 }
 
 QIcon calculatorIcon(const QPalette& palette)

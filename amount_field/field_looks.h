@@ -15,12 +15,17 @@ class QStyleOptionFrame;
 class QToolButton;
 class QWidget;
 
-// The edit box draws no caret of its own: the field draws one of the height
-// it wants, which the edit box cannot.
-class CaretStyle final : public QProxyStyle {
+// The field's style, over the application's. The edit box draws no caret of
+// its own: the field draws one of the height it wants, which the edit box
+// cannot. And the edit box's panel (its background and frame, which a style
+// such as Fusion draws as antialiased rounded shapes, the dearest part of a
+// keystroke's repaint) is drawn once for each size, state and palette and
+// kept as a picture, which every repaint then copies.
+class FieldStyle final : public QProxyStyle {
 public:
-    CaretStyle();
+    FieldStyle();
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override;
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const override;
 };
 
 // The button's picture: a small pocket calculator, in the button text colour,
