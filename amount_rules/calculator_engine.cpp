@@ -112,8 +112,7 @@ CalculatorEngine::Outcome CalculatorEngine::press(QChar typed)
         m_status = Status::First;
         if (x < 0)
             return fail();
-        if (!show(std::sqrt(x)))
-            return overflowed();
+        (void)show(std::sqrt(x)); // the root of a finite number is finite
         return {};
     }
     case CalculatorOp::Reciprocal: {

@@ -2,6 +2,7 @@
 // Converting amounts a line at a time, and the streaming loop over arguments or standard input.
 #include "app/batch_conversion.h"
 
+#include "amount_rules/edit_rules.h"
 #include "platform/console.h"
 #include "platform/error_text.h"
 #include "platform/program_name.h"
@@ -44,16 +45,16 @@ public:
             m_failed = true;
             // What came before it is out first.
             if (!flush() || std::fflush(m_out) != 0)
-                return lose();
+                return outputLost();
             const QString report = QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(m_unit)).arg(m_number).arg(*error);
             platform::writeText(m_err, platform::printable(platform::programMessage(report)) + u'\n');
         }
         if (!appendAscii(m_text)) {
             if (!flush() || !platform::writeText(m_out, QString(m_text + u'\n')))
-                return lose();
+                return outputLost();
             return true;
         }
-        return m_used < kBlock || flush() || lose();
+        return m_used < kBlock || flush() || outputLost();
     }
 
     // Everything written and flushed; false (and said on the error stream)
@@ -61,7 +62,7 @@ public:
     bool finish()
     {
         if (m_lost || !flush() || std::fflush(m_out) != 0 || std::ferror(m_out))
-            return lose();
+            return outputLost();
         return true;
     }
 
@@ -94,8 +95,8 @@ private:
         return written;
     }
 
-    // The output is lost: said once, with the system's reason.
-    bool lose()
+    // The output is lost: said once, with the system's reason. Always false.
+    bool outputLost()
     {
         if (!m_lost) {
             m_lost = true;
@@ -128,15 +129,17 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
         return o.finish() && !o.failed() ? 0 : 1;
     }
 
-    // Standard input a block at a time. A line longer than a field takes is
-    // not kept whole: its first part is enough to report it.
+    // Standard input a block at a time. A line whose amount is longer than
+    // a field takes is not kept whole: its first part is enough to report
+    // it. The blanks before an amount are passed over as they come, however
+    // many, so that what is kept of a line always starts at its amount.
     Output o(converter, out, err, "línea");
-    constexpr qsizetype kKeep = text_conversion::TextConverter::kMaxTextLength * 4 + 8; // bytes of a line kept
+    // At most four bytes a character: what is kept is still more than a
+    // field takes, and is refused as such.
+    constexpr qsizetype kLineBytesKept = edit_rules::kMaxTextLength * 4 + 8;
     std::vector<char> block(1 << 16);
-    // (At most four bytes a character: what is kept is still more than a
-    // field takes, and is refused as such.)
-    QByteArray line; // a line that began in an earlier block
-    std::vector<char16_t> ascii(static_cast<size_t>(kKeep)); // a plain ASCII line as text
+    QByteArray line; // a line that began in an earlier block, from its amount on
+    std::vector<char16_t> ascii(static_cast<size_t>(kLineBytesKept)); // a plain ASCII line as text
     const auto convert = [&](const char* b, const char* e) {
         // Plain ASCII, the common case, widened in place; any other line
         // goes through the input's encoding.
@@ -148,20 +151,33 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
         }
         return o.line(QStringView(ascii.data(), t));
     };
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     bool lost = false;
+    bool first = true;
     while (!lost) {
         const size_t n = std::fread(block.data(), 1, block.size(), in);
         if (n == 0)
             break;
         const char* p = block.data();
         const char* end = p + n;
+        // A byte-order mark at the very start (as Windows editors save
+        // UTF-8) is no part of the first amount.
+        if (first && n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+            p += 3;
+        first = false;
         while (p < end) {
+            if (line.isEmpty()) {
+                while (p < end && isBlank(*p))
+                    ++p;
+                if (p == end)
+                    break; // the line goes on in the next block
+            }
             const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
             const char* stop = nl ? nl : end;
             if (nl && line.isEmpty()) { // a whole line in this block
-                lost = !convert(p, std::min(nl, p + kKeep));
+                lost = !convert(p, std::min(nl, p + kLineBytesKept));
             } else {
-                line.append(p, std::min<qsizetype>(stop - p, kKeep - line.size()));
+                line.append(p, std::min<qsizetype>(stop - p, kLineBytesKept - line.size()));
                 if (!nl)
                     break;
                 lost = !convert(line.cbegin(), line.cend());

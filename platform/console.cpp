@@ -73,11 +73,7 @@ QString writeFailureMessage(int error)
 {
     if (error == EPIPE)
         return {};
-#ifdef LC_MESSAGES
-    std::setlocale(LC_MESSAGES, ""); // the reason in the user's language, where the system has it
-#endif
-    return programMessage(QStringLiteral("no se puede escribir en la salida estándar: %1\n")
-                              .arg(QString::fromLocal8Bit(std::strerror(error))));
+    return programMessage(QStringLiteral("no se puede escribir en la salida estándar: %1\n").arg(systemReason(error)));
 }
 
 } // namespace platform

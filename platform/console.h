@@ -39,6 +39,11 @@ QString printable(QStringView text);
 // (errno says why).
 bool close(std::FILE* stream);
 
+// The system's own words for `error` (an errno value), in the user's
+// language where the system has it, with all its letters: "Descriptor de
+// fichero erróneo".
+QString systemReason(int error);
+
 // What the program says when its output could not be written, with the
 // system's reason for `error` (an errno value), as one line: "trocalia: no se
 // puede escribir en la salida estándar: No space left on device\n". Empty for

@@ -4,9 +4,31 @@
 
 #include <QByteArray>
 
+#include <clocale>
+#include <cstring>
+#include <locale.h>
+
 namespace platform {
 
 void useParentConsole() {}
+
+// The C library translates its reasons into the language of LC_MESSAGES and
+// writes them in the character set of LC_CTYPE ("?" for a letter that set
+// lacks): asked for in the user's language and in UTF-8, whatever the
+// program's own locale is.
+QString systemReason(int error)
+{
+    const locale_t language = newlocale(LC_MESSAGES_MASK, "", locale_t(nullptr));
+    const locale_t words = language ? newlocale(LC_CTYPE_MASK, "C.UTF-8", language) : locale_t(nullptr);
+    if (!words) {
+        if (language)
+            freelocale(language);
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    const QString reason = QString::fromUtf8(strerror_l(error, words));
+    freelocale(words);
+    return reason;
+}
 
 bool writeText(std::FILE* stream, QStringView text)
 {

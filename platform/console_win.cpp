@@ -62,6 +62,12 @@ bool writeText(std::FILE* stream, QStringView text)
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
+// The C runtime's reason, in the system's code page.
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // Windows gives a program's arguments and a file's text in the system's code
 // page, in which every byte is a character.
 QString fromInputBytes(QByteArrayView bytes)

@@ -13,11 +13,14 @@ namespace platform {
 void chooseWindowSystem();
 
 // While it lives (around the making of the application object, which
-// connects to the display), a toolkit that cannot reach the display does not
-// abort the program with its own messages: the program prints one line of
-// its own, "trocalia: no se puede abrir la pantalla ..." naming the display,
-// and exits with status 1. Other messages of that time are passed on once it
-// ends.
+// connects to the display), a toolkit that cannot start does not abort the
+// program with its own messages: the program prints one line of its own that
+// says what failed, and exits with status 1. For a display that cannot be
+// opened, "trocalia: no se puede abrir la pantalla ..." naming the display;
+// for a platform of the toolkit's that is not there or cannot be loaded,
+// "trocalia: no se encuentra la plataforma de Qt "nonesuch"; las que hay son:
+// ..." with the toolkit's list. Other messages of that time are passed on once
+// it ends.
 class DisplayCheck {
 public:
     DisplayCheck();

@@ -37,10 +37,53 @@ struct Held {
 };
 QList<Held>* g_held = nullptr;
 
+// The name in the first "..." after `lead` in `text`, if `lead` is there.
+QString quotedAfter(const QString& text, QLatin1String lead)
+{
+    const qsizetype at = text.indexOf(lead);
+    if (at < 0)
+        return {};
+    const qsizetype from = at + lead.size();
+    const qsizetype to = text.indexOf(u'"', from);
+    return to < 0 ? QString() : text.mid(from, to - from);
+}
+
+// What failed, from what the toolkit said before it gave up (`fatal`, its
+// last word, lists the platforms it has): the platform it has not, or could
+// not load with the display in reach, or else the display.
+QString failureLineFrom(const QList<Held>& held, const QString& fatal)
+{
+    QString missing, unloadable;
+    bool display = false;
+    for (const Held& m : held) {
+        if (missing.isEmpty())
+            missing = quotedAfter(m.text, QLatin1String("Could not find the Qt platform plugin \""));
+        if (unloadable.isEmpty() && m.text.contains(QLatin1String("even though it was found")))
+            unloadable = quotedAfter(m.text, QLatin1String("Could not load the Qt platform plugin \""));
+        display = display || m.text.contains(QLatin1String("could not connect to display"))
+                  || m.text.contains(QLatin1String("Failed to create wl_display"));
+    }
+    if (missing.isEmpty() && (display || unloadable.isEmpty()))
+        return DisplayCheck::failureLine();
+    QString line = missing.isEmpty()
+                       ? programMessage(QStringLiteral("no se puede cargar la plataforma de Qt \"%1\"").arg(unloadable))
+                       : programMessage(QStringLiteral("no se encuentra la plataforma de Qt \"%1\"").arg(missing));
+    const QLatin1String available("Available platform plugins are: ");
+    const qsizetype list = fatal.indexOf(available);
+    if (list >= 0) {
+        QString names = fatal.mid(list + available.size()).trimmed();
+        if (names.endsWith(u'.'))
+            names.chop(1);
+        if (!names.isEmpty())
+            line += QStringLiteral("; las que hay son: ") + names;
+    }
+    return line;
+}
+
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const QByteArray line = DisplayCheck::failureLine().toLocal8Bit() + '\n';
+        const QByteArray line = failureLineFrom(g_held ? *g_held : QList<Held>(), text).toLocal8Bit() + '\n';
         [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
         ::_exit(1);
     }

@@ -177,6 +177,7 @@ TEST(CalculatorEngine, ResultBeyondDoubleIsAnOverflow)
         const auto last = engine.press(keys.back());
         EXPECT_EQ(last.error, std::optional<QString>(QStringLiteral("Desbordamiento de punto flotante")));
         EXPECT_FALSE(last.accept);
+        EXPECT_FALSE(last.beep); // the error box says it
         EXPECT_FALSE(engine.inError());
         EXPECT_EQ(engine.display(), before);
     }

@@ -30,6 +30,7 @@ TEST(CalculatorEntry, TypedAsItIsShown)
         {",", "0,", 0, 0},
         {",_", "-0,", 0, 0},          // a separator is typed: the sign shows
         {"1,,5", "1,5", 1.5, 0},
+        {",5,", "0,5", 0.5, 0},       // also after a separator typed first
         {"12,5<", "12,", 12, 0},
         {"12,5<<", "12", 12, 0},
         {"5_<", "0", 0, 0},           // nothing left: 0 again, without the sign

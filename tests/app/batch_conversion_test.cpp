@@ -162,6 +162,62 @@ TEST(BatchConversion, StreamKeepsTheLinesAligned)
     EXPECT_EQ(huge.status, 1);
 }
 
+// However many blanks come before an amount, the amount read is the one
+// after them, also across the blocks input is read in; a line whose amount is
+// longer than an amount can be is still reported. A byte-order mark at the
+// very start of the input (a list saved as "UTF-8 with BOM") is no part of
+// the first amount; anywhere else it is.
+TEST(BatchConversion, BlanksAndAByteOrderMarkBeforeAnAmount)
+{
+    const TextConverter euros(Direction::ToEuros, kC, false);
+    const std::string digits30 = "123456789012345678901234567890";
+    const std::string longAmount(30000, '7');
+    const struct Case {
+        const char* what;
+        std::string input;
+        std::string out;
+        int status;
+    } cases[] = {
+        {"79,990 spaces, then 30 digits", std::string(79990, ' ') + digits30 + "\n", "7.41990245647745E26\n", 0},
+        {"80,008 spaces, then 5", std::string(80008, ' ') + "5\n", "0.03\n", 0},
+        {"a million blanks of each kind, then 1000", std::string(1000000, ' ') + std::string(1000000, '\t') + "1000\n",
+         "6.01\n", 0},
+        {"blanks after the amount too", std::string(70000, ' ') + "1000" + std::string(70000, ' ') + "\n", "6.01\n", 0},
+        {"an amount too long after the blanks", std::string(70000, ' ') + longAmount + "\n", "\n", 1},
+        {"a line of blanks only", std::string(200000, ' ') + "\n1000\n", "\n6.01\n", 0},
+        {"a byte-order mark first", "\xEF\xBB\xBF" "1000\n2500\n", "6.01\n15.03\n", 0},
+        {"a byte-order mark and blanks first", "\xEF\xBB\xBF  1000\n", "6.01\n", 0},
+        {"a byte-order mark on a later line", "1000\n\xEF\xBB\xBF" "2500\n", "6.01\n\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ran r = runOn(euros, {}, c.input);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, c.status);
+        if (c.status == 0) {
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
+// Input that cannot be read ends the conversion as a failure, said once.
+TEST(BatchConversion, AFailedReadIsAFailure)
+{
+    const TextConverter euros(Direction::ToEuros, kC, false);
+    std::FILE* in = std::fopen("/", "r"); // a directory: every read fails
+    ASSERT_NE(in, nullptr);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(batch_conversion::run(euros, {}, in, out, err), 1);
+    std::rewind(err);
+    char said[256] = {};
+    EXPECT_GT(std::fread(said, 1, sizeof said - 1, err), 0u);
+    EXPECT_STREQ(said, "trocalia: no se puede leer la entrada\n");
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+}
+
 // Bad lines are quoted as terminal text: what a terminal would obey (escape
 // sequences, bells, NULs, direction overrides) and bytes that are no text
 // are shown as escapes; letters, the euro sign and the line number stay.

@@ -77,7 +77,11 @@ TEST(CommandLine, HelpSaysThisSystemsPlaces)
     for (const char* linux : {"XDG", "~/.config", "LC_ALL", "xcb", "trocalia(1)"})
         EXPECT_FALSE(help.contains(QLatin1StringView(linux))) << linux;
 #else
-    EXPECT_TRUE(help.contains(QStringLiteral("$XDG_CONFIG_HOME/trocalia.INI")));
+    // Named after the program file, as the placement file is.
+    const QString file = placement_rules::iniFileName(QCoreApplication::applicationFilePath());
+    EXPECT_TRUE(help.contains(QStringLiteral("$XDG_CONFIG_HOME/") + file + QStringLiteral(" si es una\nruta absoluta")))
+        << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("~/.config/") + file));
     EXPECT_TRUE(help.contains(QStringLiteral("LC_ALL, LC_NUMERIC, LANG")));
     EXPECT_FALSE(help.contains(QStringLiteral("APPDATA")));
 #endif

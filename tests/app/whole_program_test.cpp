@@ -104,6 +104,40 @@ TEST(Startup, NoDisplayIsOneClearLineAndStatus1)
     }
 }
 
+// A platform of the toolkit's that is not there is said by its name, with the
+// ones there are, not as a display that cannot be opened.
+TEST(Startup, APlatformQtLacksIsNamed)
+{
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        const char* chosen; // QT_QPA_PLATFORM, or nullptr
+    } cases[] = {
+        {"by option", {QStringLiteral("-platform"), QStringLiteral("nonesuch")}, nullptr},
+        {"by variable", {}, "nonesuch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":1999"));
+        if (c.chosen)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.chosen));
+        else
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TROCALIA_BINARY), c.arguments);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(said.startsWith(QStringLiteral("trocalia: no se encuentra la plataforma de Qt \"nonesuch\"; "
+                                                   "las que hay son: ")))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QLatin1String("xcb")) && said.contains(QLatin1String("offscreen")));
+        EXPECT_TRUE(said.endsWith(u'\n') && said.count(u'\n') == 1) << "one line";
+    }
+}
+
 // --help and --version answer on standard output and exit 0 without a
 // display, a window or the placement file; an unknown argument gets one line
 // on standard error and status 2; Qt's own options keep working.

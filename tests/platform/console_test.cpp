@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the system's reason for a failed write, in the user's language and with all its letters.
+#include "platform/console.h"
+
+#include "support/printers.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// The environment variable `name` set to `value` while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
+    {
+        m_old = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~ScopedVariable() { m_had ? (void)qputenv(m_name, m_old) : (void)qunsetenv(m_name); }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+// A Spanish system: the reason comes in Spanish, "ó" and all, although the
+// program itself never set its locale's character set.
+TEST(SystemReason, InTheUsersLanguageWithItsLetters)
+{
+    QTemporaryDir locales;
+    ASSERT_TRUE(locales.isValid());
+    // The Spanish locale compiled for this test alone (Debian's "locales"),
+    // with the C library's Spanish texts ("libc-l10n").
+    ASSERT_EQ(QProcess::execute(QStringLiteral("localedef"),
+                                {QStringLiteral("-i"), QStringLiteral("es_ES"), QStringLiteral("-f"),
+                                 QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("es_ES.UTF-8"))}),
+              0);
+    const ScopedVariable path("LOCPATH", QFile::encodeName(locales.path()));
+    {
+        const ScopedVariable all("LC_ALL", "es_ES.UTF-8");
+        EXPECT_EQ(platform::systemReason(EBADF), QString::fromUtf8("Descriptor de fichero erróneo"));
+        EXPECT_EQ(platform::writeFailureMessage(ENOSPC),
+                  QString::fromUtf8("trocalia: no se puede escribir en la salida estándar: "
+                                    "No queda espacio en el dispositivo\n"));
+    }
+    const ScopedVariable all("LC_ALL", "C");
+    EXPECT_EQ(platform::systemReason(EBADF), "Bad file descriptor");
+    const ScopedVariable unknown("LC_ALL", "xx_YY.UTF-8");
+    EXPECT_EQ(platform::systemReason(EBADF), "Bad file descriptor") << "a locale the system lacks: its own words";
+}
