@@ -15,7 +15,8 @@ std::optional<QString> IniFile::save()
     return QStringLiteral("No se puede escribir en ") + m_name;
 }
 
-void IniFile::take(qsizetype expected, const std::function<qsizetype(char*, qsizetype)>& readSome)
+std::optional<QByteArray> IniFile::readBounded(qsizetype expected,
+                                               const std::function<qsizetype(char*, qsizetype)>& readSome)
 {
     QByteArray bytes(std::clamp<qsizetype>(expected, 0, kMaxBytes) + 1, Qt::Uninitialized);
     qsizetype got = 0;
@@ -23,20 +24,24 @@ void IniFile::take(qsizetype expected, const std::function<qsizetype(char*, qsiz
         if (got == bytes.size())
             bytes.resize(kMaxBytes + 1);
         const qsizetype n = readSome(bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            m_refused = true;
-            return;
-        }
+        if (n < 0)
+            return std::nullopt;
         if (n == 0)
             break;
         got += n;
     }
-    if (got > kMaxBytes) {
-        m_refused = true;
-        return;
-    }
+    if (got > kMaxBytes)
+        return std::nullopt;
     bytes.truncate(got);
-    m_doc = IniDocument(std::move(bytes));
+    return bytes;
+}
+
+void IniFile::take(qsizetype expected, const std::function<qsizetype(char*, qsizetype)>& readSome)
+{
+    if (auto bytes = readBounded(expected, readSome))
+        m_doc = IniDocument(std::move(*bytes));
+    else
+        m_refused = true;
 }
 
 } // namespace platform

@@ -47,14 +47,19 @@ public:
 
     const QString& path() const { return m_path; }
 
+    // What `readSome` gives: each call reads at most `room` bytes into
+    // `into` and answers how many, 0 at the end, below 0 on an error.
+    // Reading goes to the bound and a byte past it, so that a file that grew
+    // after it was measured counts as too large all the same; an error, or
+    // more than kMaxBytes, gives nothing. `expected` is the size the file
+    // said it had (only the first allocation's).
+    static std::optional<QByteArray> readBounded(qsizetype expected,
+                                                 const std::function<qsizetype(char* into, qsizetype room)>& readSome);
+
 private:
     // Each system's own part of save(): whether the file was replaced.
     bool replaceOnDisk() const;
-    // Makes the document of what `readSome` gives: each call reads at most
-    // `room` bytes into `into` and answers how many, 0 at the end, below 0
-    // on an error. Reading goes to the bound and a byte past it (a file that
-    // grew meanwhile counts as too large all the same); an error or a larger
-    // file is refused. `expected` is the size the file said it had.
+    // Makes the document of readBounded(); what it refuses is refused.
     void take(qsizetype expected, const std::function<qsizetype(char* into, qsizetype room)>& readSome);
 
     QString m_path;

@@ -18,6 +18,9 @@ TEST(MonitorCoordinates, ToolkitCoordinatesPerMonitor)
     const QList<platform::Monitor> half = {{QRect(0, 0, 1024, 768), 1.5}, {QRect(1024, 0, 800, 600), 1.5}};
     // Two monitors a pixel apart, the right one listed first.
     const QList<platform::Monitor> apart = {{QRect(101, 0, 100, 100), 1.0}, {QRect(0, 0, 100, 100), 1.0}};
+    // Two monitors with a wide gap between them, and one above another.
+    const QList<platform::Monitor> gap = {{QRect(0, 0, 100, 100), 1.0}, {QRect(200, 0, 100, 100), 1.0}};
+    const QList<platform::Monitor> stacked = {{QRect(0, 0, 100, 100), 1.0}, {QRect(0, 200, 100, 100), 1.0}};
     struct Case {
         const char* what;
         const QList<platform::Monitor>& screens;
@@ -35,6 +38,12 @@ TEST(MonitorCoordinates, ToolkitCoordinatesPerMonitor)
         {"one past the right edge of the last", twice, QPoint(1824, 100), 1, QPoint(1424, 50)},
         {"in the gap, as near to each: the first listed", apart, QPoint(100, 50), 0, QPoint(100, 50)},
         {"one past the left one's bottom: the left one", apart, QPoint(50, 100), 1, QPoint(50, 100)},
+        // A monitor's last pixel is a pixel short of its edge: counted from
+        // it, a point half way across a gap is nearer the next monitor.
+        {"half way past the right edge: the next one", gap, QPoint(150, 50), 1, QPoint(150, 50)},
+        {"a pixel short of half way: the first", gap, QPoint(149, 50), 0, QPoint(149, 50)},
+        {"half way past the bottom edge: the one below", stacked, QPoint(50, 150), 1, QPoint(50, 150)},
+        {"a pixel short of it: the one above", stacked, QPoint(50, 149), 0, QPoint(50, 149)},
         {"at 1.5 on the second", half, QPoint(1200, 300), 1, QPoint(1141, 200)},
         {"at 1.5 on the first", half, QPoint(300, 150), 0, QPoint(200, 100)},
     };

@@ -92,6 +92,16 @@ TEST(IniDocument, NewLineBeforeABlankLineSwallowsNothing)
     EXPECT_EQ(IniDocument(doc.bytes()).bytes(), doc.bytes());
 }
 
+// A file whose lines all end in a lone CR (an old Mac editor's) gets new
+// lines that end in CR too: an LF would be a line break of another kind.
+TEST(IniDocument, NewLinesEndLikeAFileOfLoneCrs)
+{
+    IniDocument doc(QByteArray("[S]\ra=1\r"));
+    doc.write("S", "b", "2");
+    doc.write("T", "c", "3");
+    EXPECT_EQ(doc.bytes(), "[S]\ra=1\rb=2\r[T]\rc=3\r");
+}
+
 // A file saved by an editor that marks UTF-8 text (a byte-order mark first)
 // reads as if the mark were not there, and keeps it, and its one section,
 // when written back. A file without the mark gains none.
