@@ -58,7 +58,7 @@ QByteArray oneLine(const QString& s)
 
 } // namespace
 
-IniDocument::IniDocument(QByteArray bytes)
+IniDocument::IniDocument(QByteArray bytes, QByteArray ownEnding) : m_ownEnding(std::move(ownEnding))
 {
     // Editors that mark UTF-8 text put a byte-order mark first: kept apart,
     // so that the first line is read as it stands, and written back.
@@ -136,7 +136,7 @@ QByteArray IniDocument::newLineEnding() const
         else if (!l.ending.isEmpty())
             return l.ending;
     }
-    return sawCr ? QByteArrayLiteral("\r") : QByteArrayLiteral("\n");
+    return sawCr ? QByteArrayLiteral("\r") : m_ownEnding;
 }
 
 QString IniDocument::read(const QString& section, const QString& key, int maxLength) const

@@ -10,7 +10,8 @@ namespace platform {
 
 // An INI text file held as its lines, byte for byte. Reading and writing a key
 // touch nothing else: other lines, comments, blank lines, unknown sections and
-// each line's own ending (CRLF or LF) stay exactly as they were.
+// each line's own ending (CRLF or LF) stay exactly as they were. New lines
+// end as the text's lines do.
 //
 // Section and key names match ignoring ASCII letter case. A written key
 // replaces the value of the first key of that name in the first section of
@@ -20,8 +21,9 @@ namespace platform {
 // in reading and kept in writing.
 class IniDocument {
 public:
-    IniDocument() = default;
-    explicit IniDocument(QByteArray bytes);
+    // `bytes` is the text; `ownEnding` is how new lines end where the text
+    // has no line ending of its own yet (a new file): each system's own.
+    explicit IniDocument(QByteArray bytes = {}, QByteArray ownEnding = QByteArrayLiteral("\n"));
 
     // The value (blanks around it trimmed), at most `maxLength` characters;
     // empty when the section or key is missing.
@@ -46,6 +48,7 @@ private:
     static constexpr QByteArrayView kByteOrderMark{"\xEF\xBB\xBF"};
     QByteArray m_byteOrderMark; // the file's own, or empty
     QList<Line> m_lines;
+    QByteArray m_ownEnding;
 };
 
 } // namespace platform

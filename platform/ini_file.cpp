@@ -39,7 +39,7 @@ std::optional<QByteArray> IniFile::readBounded(qsizetype expected,
 void IniFile::take(qsizetype expected, const std::function<qsizetype(char*, qsizetype)>& readSome)
 {
     if (auto bytes = readBounded(expected, readSome))
-        m_doc = IniDocument(std::move(*bytes));
+        m_doc = IniDocument(std::move(*bytes), newLineEnding());
     else
         m_refused = true;
 }

@@ -59,12 +59,14 @@ public:
 private:
     // Each system's own part of save(): whether the file was replaced.
     bool replaceOnDisk() const;
+    // How this system's text files end their lines: those of a new file.
+    static QByteArray newLineEnding();
     // Makes the document of readBounded(); what it refuses is refused.
     void take(qsizetype expected, const std::function<qsizetype(char* into, qsizetype room)>& readSome);
 
     QString m_path;
     QString m_name;
-    IniDocument m_doc;
+    IniDocument m_doc{{}, newLineEnding()};
     bool m_refused = false; // what load() found is not to be replaced
 };
 

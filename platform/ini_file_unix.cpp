@@ -122,7 +122,7 @@ bool writeInPlace(const QByteArray& targetName, const QByteArray& bytes)
 
 void IniFile::load()
 {
-    m_doc = IniDocument();
+    m_doc = IniDocument({}, newLineEnding());
     m_refused = false;
     const Fd f(openNoWait(QFile::encodeName(m_path), O_RDONLY));
     if (f.fd < 0) {
@@ -143,6 +143,11 @@ void IniFile::load()
         while (n < 0 && errno == EINTR);
         return n;
     });
+}
+
+QByteArray IniFile::newLineEnding()
+{
+    return QByteArrayLiteral("\n");
 }
 
 bool IniFile::replaceOnDisk() const

@@ -57,7 +57,7 @@ bool writeAll(HANDLE h, const QByteArray& bytes)
 
 void IniFile::load()
 {
-    m_doc = IniDocument();
+    m_doc = IniDocument({}, newLineEnding());
     m_refused = false;
     // Shared with any reader or writer: the file is only read here. A program
     // that holds it without sharing keeps it from being read, and so from
@@ -80,6 +80,12 @@ void IniFile::load()
         DWORD n = 0;
         return ReadFile(f.h, into, DWORD(room), &n, nullptr) ? qsizetype(n) : -1;
     });
+}
+
+// As the system's own profile functions, and so every earlier version, wrote them.
+QByteArray IniFile::newLineEnding()
+{
+    return QByteArrayLiteral("\r\n");
 }
 
 bool IniFile::replaceOnDisk() const

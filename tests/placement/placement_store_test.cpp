@@ -14,6 +14,21 @@ using placement::WindowState;
 
 namespace {
 
+// `lf` with its lines ended as this system ends the lines of a new file:
+// CR LF on Windows, as its own profile functions write them.
+QByteArray systemLines(QByteArray lf)
+{
+#ifdef Q_OS_WIN
+    return lf.replace("\n", "\r\n");
+#else
+    return lf;
+#endif
+}
+
+} // namespace
+
+namespace {
+
 // A window whose placement is a record, and which notes what is done to it.
 struct FakeWindow : placement::PlacementWindow {
     PlacementRecord record{0, 1, -1, -1, -1, -1, 0, 0, 266, 132};
@@ -237,16 +252,16 @@ TEST_F(Store, FirstSaveWritesTheKeysInOrder)
     window->record.bottom = 332;
     EXPECT_EQ(store->save(), std::nullopt);
     EXPECT_TRUE(store->isSaved());
-    EXPECT_EQ(fileBytes(), "[TForm1]\n"
-                           "FormVersion=0\n"
-                           "Flags=0\n"
-                           "ShowCmd=1\n"
-                           "PixelsPerInch=96\n"
-                           "MinMaxPos(1024x768)=-1,-1,-1,-1\n"
-                           "MinMaxPos=-1,-1,-1,-1\n"
-                           "NormPos(1024x768)=100,200,366,332\n"
-                           "NormPos=100,200,366,332\n"
-                           "Visible=0\n");
+    EXPECT_EQ(fileBytes(), systemLines("[TForm1]\n"
+                                       "FormVersion=0\n"
+                                       "Flags=0\n"
+                                       "ShowCmd=1\n"
+                                       "PixelsPerInch=96\n"
+                                       "MinMaxPos(1024x768)=-1,-1,-1,-1\n"
+                                       "MinMaxPos=-1,-1,-1,-1\n"
+                                       "NormPos(1024x768)=100,200,366,332\n"
+                                       "NormPos=100,200,366,332\n"
+                                       "Visible=0\n"));
 
     // At another screen size the plain keys change and a second suffixed pair is added.
     window->screen = QSize(800, 600);
@@ -254,10 +269,10 @@ TEST_F(Store, FirstSaveWritesTheKeysInOrder)
     window->record.right = 276;
     EXPECT_EQ(store->save(), std::nullopt);
     const QByteArray after = fileBytes();
-    EXPECT_TRUE(after.contains("NormPos(1024x768)=100,200,366,332\n"));
-    EXPECT_TRUE(after.contains("NormPos(800x600)=10,200,276,332\n"));
-    EXPECT_TRUE(after.contains("\nNormPos=10,200,276,332\n"));
-    EXPECT_TRUE(after.endsWith("Visible=0\nMinMaxPos(800x600)=-1,-1,-1,-1\nNormPos(800x600)=10,200,276,332\n"));
+    EXPECT_TRUE(after.contains(systemLines("NormPos(1024x768)=100,200,366,332\n")));
+    EXPECT_TRUE(after.contains(systemLines("NormPos(800x600)=10,200,276,332\n")));
+    EXPECT_TRUE(after.contains(systemLines("\nNormPos=10,200,276,332\n")));
+    EXPECT_TRUE(after.endsWith(systemLines("Visible=0\nMinMaxPos(800x600)=-1,-1,-1,-1\nNormPos(800x600)=10,200,276,332\n")));
 }
 
 TEST_F(Store, NothingIsSavedBeforeARestore)
@@ -272,7 +287,7 @@ TEST_F(Store, MinimisedProgramSavesShowCmd2)
     store->restore();
     window->appMinimized = true;
     EXPECT_EQ(store->save(), std::nullopt);
-    EXPECT_TRUE(fileBytes().contains("\nShowCmd=2\n"));
+    EXPECT_TRUE(fileBytes().contains(systemLines("\nShowCmd=2\n")));
 }
 
 TEST_F(Store, VersionBelowZeroRestoresNothingButIsSavedAnew)

@@ -55,7 +55,7 @@ TEST(IniFileOnWindows, ANewFileAndAReplacedOne)
     const QString path = dir.filePath(QStringLiteral("sub/trocalia.INI"));
     const Outcome created = loadWriteSave(path);
     EXPECT_FALSE(created.failed);
-    EXPECT_EQ(created.after, "[TForm1]\nFlags=0\n");
+    EXPECT_EQ(created.after, "[TForm1]\r\nFlags=0\r\n"); // as Windows ends its lines
 
     put(path, "[Other]\nx=1\n[TForm1]\nFlags=5\n");
     const Outcome replaced = loadWriteSave(path);

@@ -177,9 +177,11 @@ try:
     # The close box, as the window manager asks for it.
     run("wmctrl", "-i", "-c", w)
     check(wait_gone(app), "the close box closes it")
-    saved = open(appdata_ini, encoding="latin-1").read() if os.path.exists(appdata_ini) else ""
+    saved = open(appdata_ini, encoding="latin-1", newline="").read() if os.path.exists(appdata_ini) else ""
     check("[TForm1]" in saved and "NormPos=" in saved,
           f"closing writes the placement file in the application data ({appdata_ini})")
+    check(saved.count("\r\n") == saved.count("\n") > 0,
+          f"a new placement file ends its lines as Windows does, CR LF ({saved[:20]!r})")
 
     app, w = launch()
     if not w:
