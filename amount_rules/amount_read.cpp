@@ -74,12 +74,12 @@ struct Cleaning {
 
 } // namespace
 
-QStringView trimBlanks(QStringView text)
+QStringView trimBlanks(QStringView text, QStringView blanks)
 {
     qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == u' ')
+    while (b < e && blanks.contains(text[b]))
         ++b;
-    while (e > b && text[e - 1] == u' ')
+    while (e > b && blanks.contains(text[e - 1]))
         --e;
     return text.mid(b, e - b);
 }

@@ -22,8 +22,10 @@ using platform::Separators;
 inline constexpr QChar kExponentLetter = u'E';
 constexpr bool isExponentLetter(QChar c) { return c == u'E' || c == u'e'; }
 
-// The text without the blanks (spaces, nothing else) at either end.
-QStringView trimBlanks(QStringView text);
+// The text without the blanks at either end: the characters of `blanks`,
+// spaces and nothing else unless told ("  1.000 " -> "1.000"; a line of the
+// command line also drops tabs and a CR: u" \t\r").
+QStringView trimBlanks(QStringView text, QStringView blanks = u" ");
 
 // The first four steps of reading a text, shared by reading, grouping and the
 // typing check:

@@ -8,25 +8,6 @@
 
 namespace text_conversion {
 
-namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r';
-}
-
-QStringView trimmed(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && isBlank(s[b]))
-        ++b;
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    return s.sliced(b, e - b);
-}
-
-} // namespace
-
 TextConverter::TextConverter(conversion::Direction direction, platform::Separators separators, bool grouping)
     : m_direction(direction), m_separators(separators),
       m_pattern(amount_text::readPattern(QString::fromLatin1(conversion::target(direction).displayPattern)))
@@ -45,7 +26,8 @@ Result TextConverter::convert(QStringView text) const
 std::optional<QString> TextConverter::convert(QStringView given, QString& into) const
 {
     into.resize(0); // the room stays
-    const QStringView text = trimmed(given);
+    // A line may come with tabs and, from a Windows file, a CR.
+    const QStringView text = amount_text::trimBlanks(given, u" \t\r");
     if (text.isEmpty())
         return std::nullopt;
     const std::optional<Amount> amount = edit_rules::readWhole(text, m_separators);
