@@ -343,8 +343,8 @@ TEST_F(PlacedWindow, ReopensWhereItWasClosed)
     ASSERT_TRUE(window->close());
     window.reset();
 
-    EXPECT_TRUE(saved().contains("\nNormPos=100,200,"));
-    EXPECT_TRUE(saved().endsWith("Visible=0\n")); // one save, at close
+    EXPECT_TRUE(saved().contains(systemLines("\nNormPos=100,200,")));
+    EXPECT_TRUE(saved().endsWith(systemLines("Visible=0\n"))); // one save, at close
 
     open("es_ES");
     EXPECT_EQ(window->pos(), QPoint(100, 200));
@@ -378,8 +378,8 @@ TEST_F(PlacedWindow, ProgramEndingWithoutACloseSavesAsTheWindowGoes)
 {
     window->move(50, 60);
     window.reset();
-    EXPECT_TRUE(saved().contains("\nNormPos=50,60,"));
-    EXPECT_TRUE(saved().endsWith("Visible=1\n"));
+    EXPECT_TRUE(saved().contains(systemLines("\nNormPos=50,60,")));
+    EXPECT_TRUE(saved().endsWith(systemLines("Visible=1\n")));
 }
 
 TEST_F(PlacedWindow, ReadOnlyFileGivesOneErrorAtCloseAndOneAtTheEnd)
@@ -453,8 +453,8 @@ TEST_F(PlacedWindow, TheSessionManagersRequestSavesWithoutClosing)
     window->move(70, 80);
     window->placementStore->commitData();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(saved().contains("\nNormPos=70,80,"));
-    EXPECT_TRUE(saved().endsWith("Visible=0\n"));
+    EXPECT_TRUE(saved().contains(systemLines("\nNormPos=70,80,")));
+    EXPECT_TRUE(saved().endsWith(systemLines("Visible=0\n")));
 }
 
 // Asked to minimise before the window is on the screen, a window manager may
