@@ -1,25 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Trocalia: converts between Spanish pesetas and euros.
+// Trocalia: converts between Spanish pesetas and euros. The command line is answered here; the window is the window module's.
 
-#include "app/application.h"
 #include "app/batch_conversion.h"
 #include "app/command_line.h"
-#include "converter/converter_window.h"
+#include "app/window_main.h"
 #include "platform/console.h"
-#include "platform/display.h"
-#include "platform/end_requests.h"
-#include "platform/fonts.h"
-#include "platform/services.h"
-#include "platform/session_bus.h"
-
-#include <QAccessible>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -46,16 +34,6 @@ int answer(const QString& text)
         return 1;
     }
     return closeOutput(0);
-}
-
-// Read with the PNG decoder built into Qt. Left to guess the format, the image
-// reader loads every image format plug-in (and libjpeg with one of them) to ask
-// each whether it knows the file, which costs the start-up a millisecond.
-QIcon windowIcon()
-{
-    QImageReader reader(QStringLiteral(":/trocalia.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 } // namespace
@@ -88,23 +66,5 @@ int main(int argc, char** argv)
     case command_line::Request::Run:
         break;
     }
-    // From the first moment: a log-out during start-up still saves the place.
-    platform::EndRequests::install();
-    platform::chooseWindowSystem();
-    // A session bus that never answers would keep the window from ever
-    // appearing: the toolkit waits on it without end.
-    platform::leaveOutSilentSessionBus();
-    platform::StartupFonts fonts;
-    auto displayCheck = std::make_unique<platform::DisplayCheck>();
-    Application app(argc, argv);
-    displayCheck.reset();
-    app.setTitle(QStringLiteral("Trocalia"));
-    app.setDesktopFileName(QStringLiteral("org.example.Trocalia"));
-    fonts.prepareAlongside(app, [&app] {
-        // Joining the accessibility bus mostly waits on D-Bus.
-        QAccessible::isActive();
-        app.setWindowIcon(windowIcon());
-    });
-    app.createMainWindow<ConverterWindow>();
-    return app.run();
+    return runWindow(argc, argv);
 }
