@@ -21,6 +21,7 @@ TEST(MonitorCoordinates, ToolkitCoordinatesPerMonitor)
     // Two monitors with a wide gap between them, and one above another.
     const QList<platform::Monitor> gap = {{QRect(0, 0, 100, 100), 1.0}, {QRect(200, 0, 100, 100), 1.0}};
     const QList<platform::Monitor> stacked = {{QRect(0, 0, 100, 100), 1.0}, {QRect(0, 200, 100, 100), 1.0}};
+    const QList<platform::Monitor> gapRightFirst = {{QRect(200, 0, 100, 100), 1.0}, {QRect(0, 0, 100, 100), 1.0}};
     struct Case {
         const char* what;
         const QList<platform::Monitor>& screens;
@@ -42,6 +43,7 @@ TEST(MonitorCoordinates, ToolkitCoordinatesPerMonitor)
         // it, a point half way across a gap is nearer the next monitor.
         {"half way past the right edge: the next one", gap, QPoint(150, 50), 1, QPoint(150, 50)},
         {"a pixel short of half way: the first", gap, QPoint(149, 50), 0, QPoint(149, 50)},
+        {"the same, the right one listed first", gapRightFirst, QPoint(149, 50), 1, QPoint(149, 50)},
         {"half way past the bottom edge: the one below", stacked, QPoint(50, 150), 1, QPoint(50, 150)},
         {"a pixel short of it: the one above", stacked, QPoint(50, 149), 0, QPoint(50, 149)},
         {"at 1.5 on the second", half, QPoint(1200, 300), 1, QPoint(1141, 200)},
