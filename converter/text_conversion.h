@@ -25,9 +25,6 @@ struct Result {
 // amount as the other currency's field shows it, with the locale's separators.
 class TextConverter {
 public:
-    // The longest amount text taken, as a field takes it.
-    static constexpr int kMaxTextLength = edit_rules::kMaxTextLength;
-
     // `grouping`: whether the locale groups thousands (the C locale does not:
     // "1000", not "1,000").
     TextConverter(conversion::Direction direction, platform::Separators separators, bool grouping);
