@@ -17,7 +17,7 @@
 const QString kSiteAddress = QStringLiteral(TROCALIA_SITE_ADDRESS);
 const QString kSiteUrl = QStringLiteral("http://") + kSiteAddress;
 
-ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
+ConverterWindow::ConverterWindow(QWidget* parent, placement::PlacementWindowMaker placement) : WatchedWindow(parent)
 {
     Ui_ConverterWindow ui;
     ui.setupUi(this);
@@ -52,7 +52,7 @@ ConverterWindow::ConverterWindow(QWidget* parent) : WatchedWindow(parent)
     if (QScreen* s = screen())
         scaleForScreen(qRound(s->logicalDotsPerInchY()));
     move(0, 0);
-    placementStore = new PlacementStore(this);
+    placementStore = new PlacementStore(this, placement(this));
 }
 
 ConverterWindow::~ConverterWindow() = default;

@@ -24,7 +24,11 @@ class ConverterWindow : public placement::WatchedWindow {
     Q_OBJECT
 
 public:
-    explicit ConverterWindow(QWidget* parent = nullptr);
+    // `placement` is how the store has the window's placement; by default the
+    // system's (Qt's platforms without native windows, such as the tests'
+    // offscreen one, have no system window to ask, and pass the widget's).
+    explicit ConverterWindow(QWidget* parent = nullptr,
+                             placement::PlacementWindowMaker placement = placement::systemPlacementWindow);
     ~ConverterWindow() override;
 
     // Scales the designed layout for a screen of `dpi` dots per inch; done

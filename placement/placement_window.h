@@ -57,8 +57,12 @@ public:
     virtual QList<QRect> screens() const = 0;
 };
 
-// The placement of `window` as its system keeps it.
+// The placement of `window` as its system keeps it: Windows' own record on
+// Windows, the widget's elsewhere (the build chooses).
 std::unique_ptr<PlacementWindow> systemPlacementWindow(QWidget* window);
+
+// How a window's placement is had, for a window that is not yet made.
+using PlacementWindowMaker = std::unique_ptr<PlacementWindow> (*)(QWidget* window);
 
 // What every window's placement reads and sets of a widget the same way.
 namespace window_states {

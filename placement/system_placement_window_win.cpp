@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window's placement as Windows keeps it: its own placement record in work-area coordinates, its metrics.
 #include "placement/placement_window.h"
-#include "placement/widget_placement_window.h"
 #include "platform/window_system.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -151,11 +149,7 @@ private:
 
 std::unique_ptr<PlacementWindow> systemPlacementWindow(QWidget* window)
 {
-    // Qt's own platforms without native windows (offscreen, for the tests)
-    // have no Windows window to ask: there the widget's placement serves.
-    if (QGuiApplication::platformName() == QLatin1String("windows"))
-        return std::make_unique<WindowsPlacementWindow>(window);
-    return std::make_unique<WidgetPlacementWindow>(window);
+    return std::make_unique<WindowsPlacementWindow>(window);
 }
 
 } // namespace placement

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "converter/converter_window.h"
+#include "placement/widget_placement_window.h"
 #include "support/typing_test.h"
 
 #include <QApplication>
@@ -29,7 +30,11 @@ protected:
     {
         window.reset();
         useLocale(locale);
-        window = std::make_unique<ConverterWindow>();
+        // Qt's offscreen platform has no system window: the widget's
+        // placement, on every system.
+        window = std::make_unique<ConverterWindow>(nullptr, [](QWidget* w) -> std::unique_ptr<placement::PlacementWindow> {
+            return std::make_unique<placement::WidgetPlacementWindow>(w);
+        });
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
