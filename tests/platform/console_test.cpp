@@ -13,7 +13,23 @@
 #include <cerrno>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// The C library keeps, and never frees, the list of folders LOCPATH names
+// each time it makes a locale from it (newlocale): no leak of the program's,
+// which meets no LOCPATH but this test's. The leak checker is told not to
+// count what is allocated meanwhile.
+class LocalesFromLocpath {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    LocalesFromLocpath() { __lsan_disable(); }
+    ~LocalesFromLocpath() { __lsan_enable(); }
+#endif
+};
 
 // The environment variable `name` set to `value` while it lives.
 class ScopedVariable {
@@ -46,6 +62,7 @@ TEST(SystemReason, InTheUsersLanguageWithItsLetters)
                                  QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("es_ES.UTF-8"))}),
               0);
     const ScopedVariable path("LOCPATH", QFile::encodeName(locales.path()));
+    const LocalesFromLocpath unleaked;
     {
         const ScopedVariable all("LC_ALL", "es_ES.UTF-8");
         EXPECT_EQ(platform::systemReason(EBADF), QString::fromUtf8("Descriptor de fichero erróneo"));
