@@ -4,6 +4,8 @@
 
 #include "platform/aligned_text.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -28,9 +30,11 @@ int FieldStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget*
 void FieldStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const
 {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(o);
-    if (pe != PE_PanelLineEdit || !frame || o->rect.isEmpty())
-        return QProxyStyle::drawPrimitive(pe, o, p, w);
     const qreal dpr = p->device()->devicePixelRatio();
+    // At a fractional scale a picture would land between device pixels and
+    // blur the frame's edges: there the style draws it every time.
+    if (pe != PE_PanelLineEdit || !frame || o->rect.isEmpty() || dpr != std::floor(dpr))
+        return QProxyStyle::drawPrimitive(pe, o, p, w);
     const QString key = QStringLiteral("trocalia-panel-%1x%2-%3-%4-%5-%6")
                             .arg(o->rect.width())
                             .arg(o->rect.height())

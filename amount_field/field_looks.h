@@ -20,7 +20,8 @@ class QWidget;
 // cannot. And the edit box's panel (its background and frame, which a style
 // such as Fusion draws as antialiased rounded shapes, the dearest part of a
 // keystroke's repaint) is drawn once for each size, state and palette and
-// kept as a picture, which every repaint then copies.
+// kept as a picture, which every repaint then copies; at a whole scale only
+// (1, 2), where the picture lands on device pixels.
 class FieldStyle final : public QProxyStyle {
 public:
     FieldStyle();
