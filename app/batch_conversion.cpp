@@ -154,6 +154,7 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     bool lost = false;
     bool first = true;
+    bool partial = false; // a line began and has not ended (its blanks may be all of it so far)
     while (!lost) {
         const size_t n = std::fread(block.data(), 1, block.size(), in);
         if (n == 0)
@@ -166,6 +167,7 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
             p += 3;
         first = false;
         while (p < end) {
+            partial = true;
             if (line.isEmpty()) {
                 while (p < end && isBlank(*p))
                     ++p;
@@ -183,12 +185,13 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
                 lost = !convert(line.cbegin(), line.cend());
                 line.clear();
             }
+            partial = false;
             if (lost)
                 break;
             p = nl + 1;
         }
     }
-    if (!line.isEmpty() && !lost) // a last line without its ending
+    if (partial && !lost) // a last line without its ending
         convert(line.cbegin(), line.cend());
     if (!o.finish())
         return 1;

@@ -14,10 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using conversion::Direction;
     const text_conversion::TextConverter converter(data[0] & 1 ? Direction::ToEuros : Direction::ToPesetas,
                                                    separatorsFor(data[0] >> 1), data[0] & 0x80);
+    // A byte-order mark at the very start is no part of the text.
+    const std::size_t first = size >= 4 && data[1] == 0xEF && data[2] == 0xBB && data[3] == 0xBF ? 4 : 1;
     std::size_t lines = 0;
-    for (std::size_t i = 1; i < size; ++i)
+    for (std::size_t i = first; i < size; ++i)
         lines += data[i] == '\n';
-    if (size > 1 && data[size - 1] != '\n')
+    if (size > first && data[size - 1] != '\n')
         ++lines; // a last line without its ending
 
     std::FILE* in = size > 1 ? fmemopen(const_cast<std::uint8_t*>(data + 1), size - 1, "r")
