@@ -8,16 +8,11 @@
 
 namespace command_line {
 
-namespace {
-
-// The program file's own path, whatever it was started as.
 QString programFile()
 {
     const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     return self.isEmpty() ? QStringLiteral("trocalia") : self;
 }
-
-} // namespace
 
 QString systemHelpText()
 {

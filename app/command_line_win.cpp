@@ -8,17 +8,12 @@
 
 namespace command_line {
 
-namespace {
-
-// The program file's own path, whatever it was started as.
 QString programFile()
 {
     wchar_t path[32768];
     const DWORD n = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
     return n > 0 && n < std::size(path) ? QString::fromWCharArray(path, int(n)) : QStringLiteral("trocalia.exe");
 }
-
-} // namespace
 
 QString systemHelpText()
 {

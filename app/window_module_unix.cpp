@@ -2,6 +2,8 @@
 // On Linux the window's code is a module beside the program, loaded only when a window is wanted.
 #include "app/window_main.h"
 
+#include "app/command_line.h"
+
 #include "platform/console.h"
 #include "platform/program_name.h"
 
@@ -14,11 +16,15 @@ namespace {
 
 // Where the module is: beside the program in its build folder, else where
 // the installation puts it (TROCALIA_WINDOW_MODULE, from the program's folder).
-// Both are found from the program file itself, never from the environment.
+// Both are found from the program file itself, never from the environment
+// or the current folder: where the program file is not known, the
+// installation's own place.
 QByteArray modulePath()
 {
-    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    const QString folder = QFileInfo(self).absolutePath();
+    const QFileInfo program(command_line::programFile());
+    if (!program.isAbsolute())
+        return QByteArrayLiteral(TROCALIA_WINDOW_MODULE_INSTALLED);
+    const QString folder = program.absolutePath();
     const QString beside = folder + QStringLiteral("/" TROCALIA_WINDOW_MODULE_NAME);
     if (QFileInfo::exists(beside))
         return QFile::encodeName(beside);

@@ -3,6 +3,7 @@
 #include "platform/config_location.h"
 
 #include "support/printers.h"
+#include "support/scoped_variable.h"
 
 #include <QDir>
 
@@ -12,26 +13,6 @@
 #include <unistd.h>
 
 #include <optional>
-
-namespace {
-
-// Sets (or, given nothing, unsets) an environment variable while it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, std::optional<QByteArray> value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        value ? (void)qputenv(name, *value) : (void)qunsetenv(name);
-    }
-    ~ScopedVariable() { m_had ? (void)qputenv(m_name, m_old) : (void)qunsetenv(m_name); }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
-} // namespace
 
 // XDG_CONFIG_HOME when it is an absolute path; a relative one is invalid and
 // ignored (it would put the file wherever the program was started from).

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 
 #include "support/printers.h"
+#include "support/scoped_variable.h"
 
 #include <QDir>
 #include <QProcess>
@@ -31,21 +32,6 @@ public:
 #endif
 };
 
-// The environment variable `name` set to `value` while it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
-    {
-        m_old = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~ScopedVariable() { m_had ? (void)qputenv(m_name, m_old) : (void)qunsetenv(m_name); }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 } // namespace
 
@@ -62,7 +48,7 @@ TEST(SystemReason, InTheUsersLanguageWithItsLetters)
                                  QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("es_ES.UTF-8"))}),
               0);
     const ScopedVariable path("LOCPATH", QFile::encodeName(locales.path()));
-    const LocalesFromLocpath unleaked;
+    [[maybe_unused]] const LocalesFromLocpath unleaked;
     {
         const ScopedVariable all("LC_ALL", "es_ES.UTF-8");
         EXPECT_EQ(platform::systemReason(EBADF), QString::fromUtf8("Descriptor de fichero erróneo"));
