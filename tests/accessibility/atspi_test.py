@@ -123,7 +123,15 @@ def main():
         # the end of the text, shows that it left no trace.
         for selection, want_euros, want_pesetas in (("25", "25", "4.160"), ("abc", None, None),
                                                      ("0", "250", "41.597")):
-            subprocess.run(["xsel", "--primary", "--input"], input=selection, text=True, check=True)
+            # The field claims the X11 selection for text it selects (ctrl+a,
+            # a refused paste): a claim that reaches the server after xsel's,
+            # as on a busy machine, would take it back. Set until it holds.
+            for _ in range(20):
+                subprocess.run(["xsel", "--primary", "--input"], input=selection, text=True, check=True)
+                time.sleep(0.1)
+                held = subprocess.run(["xsel", "--primary", "--output"], capture_output=True, text=True).stdout
+                if held == selection:
+                    break
             xdotool("click", "2")
             if want_euros is not None:
                 wait_for(lambda: text_of(euros) == want_euros and text_of(pesetas) == want_pesetas,
