@@ -20,6 +20,9 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
     auto* style = new FieldStyle;
     style->setParent(this);
     setStyle(style);
+    // The field paints all of itself (its style puts the panel's corners on
+    // the window's colour), so nothing beneath it is painted when it changes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_caret = new CaretBlink(this, [this] { update(textRegion()); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_caret->restart(hasFocus()); });
     // Measured while the edit box is still empty and aligned left.
@@ -31,6 +34,7 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
     setButtonWidth(m_buttonWidth);
 
     m_button = makeCalculatorButton(this);
+    m_button->setStyle(style);
     // Pressing the button enters the field; releasing it opens (or accepts).
     connect(m_button, &QToolButton::pressed, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(m_button, &QToolButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include "platform/aligned_text.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,9 +14,9 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 FieldStyle::FieldStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -27,34 +28,108 @@ int FieldStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget*
     return QProxyStyle::pixelMetric(m, o, w);
 }
 
+namespace {
+
+// Whether a picture drawn at the painter's scale lands on device pixels. At a
+// fractional scale it would land between them and blur the edges: there the
+// style draws each time.
+bool picturesFit(const QPainter* p)
+{
+    const qreal dpr = p->device()->devicePixelRatio();
+    return dpr == std::floor(dpr);
+}
+
+} // namespace
+
+size_t qHash(const FieldStyle::Look& k, size_t seed)
+{
+    return qHashMulti(seed, k.what, k.size.width(), k.size.height(), k.state, k.detail, k.palette, k.icon, k.dpr);
+}
+
+void FieldStyle::drawPicture(QPainter* p, const QRect& rect, Look look, const QBrush* background,
+                             const std::function<void(QPainter*, const QRect&)>& draw) const
+{
+    const qreal dpr = p->device()->devicePixelRatio();
+    look.size = rect.size();
+    look.dpr = dpr;
+    auto found = m_pictures.constFind(look);
+    if (found == m_pictures.cend()) {
+        // A few looks for each field; a palette changed again and again
+        // starts the keeping afresh.
+        if (m_pictures.size() >= 64)
+            m_pictures.clear();
+        const QRect local(QPoint(0, 0), rect.size());
+        QPixmap picture((QSizeF(rect.size()) * dpr).toSize());
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        QPainter into(&picture);
+        draw(&into, local);
+        into.end();
+        if (background) {
+            // Laid over the window's colour as the window would show it.
+            QPixmap over = std::exchange(picture, QPixmap(picture.size()));
+            picture.setDevicePixelRatio(dpr);
+            picture.fill(background->color());
+            QPainter onto(&picture);
+            onto.fillRect(local, *background);
+            onto.drawPixmap(0, 0, over);
+        }
+        found = m_pictures.insert(look, picture);
+    }
+    p->drawPixmap(rect.topLeft(), *found);
+}
+
 void FieldStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const
 {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(o);
-    const qreal dpr = p->device()->devicePixelRatio();
-    // At a fractional scale a picture would land between device pixels and
-    // blur the frame's edges: there the style draws it every time.
-    if (pe != PE_PanelLineEdit || !frame || o->rect.isEmpty() || dpr != std::floor(dpr))
+    if (pe != PE_PanelLineEdit || !frame || o->rect.isEmpty())
         return QProxyStyle::drawPrimitive(pe, o, p, w);
-    const QString key = QStringLiteral("trocalia-panel-%1x%2-%3-%4-%5-%6")
-                            .arg(o->rect.width())
-                            .arg(o->rect.height())
-                            .arg(int(o->state))
-                            .arg(frame->lineWidth)
-                            .arg(o->palette.cacheKey())
-                            .arg(dpr);
-    QPixmap panel;
-    if (!QPixmapCache::find(key, &panel)) {
-        panel = QPixmap((QSizeF(o->rect.size()) * dpr).toSize());
-        panel.setDevicePixelRatio(dpr);
-        panel.fill(Qt::transparent);
-        QStyleOptionFrame at = *frame;
-        at.rect = QRect(QPoint(0, 0), o->rect.size());
-        QPainter into(&panel);
-        QProxyStyle::drawPrimitive(pe, &at, &into, w);
-        into.end();
-        QPixmapCache::insert(key, panel);
+    // Nothing is painted beneath an opaque edit box: what shows round the
+    // panel's rounded corners is the box's own to paint, in the colour of
+    // the window it stands on.
+    const bool opaque = w && w->testAttribute(Qt::WA_OpaquePaintEvent);
+    const QBrush window = o->palette.brush(QPalette::Window);
+    if (!picturesFit(p)) {
+        if (opaque)
+            p->fillRect(o->rect, window);
+        return QProxyStyle::drawPrimitive(pe, o, p, w);
     }
-    p->drawPixmap(o->rect.topLeft(), panel);
+    Look look;
+    look.what = opaque ? Look::OpaquePanel : Look::Panel;
+    look.state = int(o->state);
+    look.detail = frame->lineWidth;
+    look.palette = o->palette.cacheKey();
+    drawPicture(p, o->rect, look, opaque ? &window : nullptr, [&](QPainter* into, const QRect& at) {
+        QStyleOptionFrame local = *frame;
+        local.rect = at;
+        QProxyStyle::drawPrimitive(pe, &local, into, w);
+    });
+}
+
+void FieldStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                                    const QWidget* w) const
+{
+    // The calculator button, repainted with its field at every keystroke:
+    // a picture of each look it takes. A button with a text, an arrow or a
+    // menu is drawn as it comes.
+    const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(o);
+    if (cc != CC_ToolButton || !button || o->rect.isEmpty() || !button->text.isEmpty()
+        || button->arrowType != Qt::NoArrow
+        || button->features & (QStyleOptionToolButton::Arrow | QStyleOptionToolButton::Menu | QStyleOptionToolButton::HasMenu)
+        || button->toolButtonStyle != Qt::ToolButtonIconOnly || !picturesFit(p))
+        return QProxyStyle::drawComplexControl(cc, o, p, w);
+    Look look;
+    look.what = Look::Button;
+    look.state = int(o->state);
+    look.detail = int(o->subControls) | int(o->activeSubControls) << 16 | int(button->features) << 28;
+    look.palette = o->palette.cacheKey();
+    look.icon = button->icon.cacheKey() ^ (qint64(button->iconSize.width()) << 48)
+                ^ (qint64(button->iconSize.height()) << 56);
+    drawPicture(p, o->rect, look, nullptr, [&](QPainter* into, const QRect& at) {
+        QStyleOptionToolButton local = *button;
+        local.rect = at;
+        QProxyStyle::drawComplexControl(cc, &local, into, w);
+    });
 }
 
 QIcon calculatorIcon(const QPalette& palette)

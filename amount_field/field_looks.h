@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QPixmap>
 #include <QIcon>
 #include <QObject>
 #include <QRect>
@@ -15,19 +17,48 @@ class QStyleOptionFrame;
 class QToolButton;
 class QWidget;
 
-// The field's style, over the application's. The edit box draws no caret of
-// its own: the field draws one of the height it wants, which the edit box
-// cannot. And the edit box's panel (its background and frame, which a style
-// such as Fusion draws as antialiased rounded shapes, the dearest part of a
-// keystroke's repaint) is drawn once for each size, state and palette and
-// kept as a picture, which every repaint then copies; at a whole scale only
-// (1, 2), where the picture lands on device pixels.
+// The field's style, over the application's, for the field and its button.
+// The edit box draws no caret of its own: the field draws one of the height
+// it wants, which the edit box cannot. And what every keystroke repaints in
+// both fields, the edit box's panel (its background and frame, which a style
+// such as Fusion draws as antialiased rounded shapes) and the calculator
+// button, is drawn once for each size, state and palette and kept as a
+// picture, which every repaint then copies; at a whole scale only (1, 2),
+// where the picture lands on device pixels. An opaque edit box
+// (Qt::WA_OpaquePaintEvent) gets its panel on the window's colour, so that
+// nothing beneath it need be painted.
 class FieldStyle final : public QProxyStyle {
 public:
     FieldStyle();
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override;
     void drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const override;
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override;
+
+    // What a kept picture shows.
+    struct Look {
+        enum What { Panel, OpaquePanel, Button } what = Panel;
+        QSize size;
+        int state = 0;
+        int detail = 0; // the frame's width; the button's parts
+        qint64 palette = 0;
+        qint64 icon = 0;
+        qreal dpr = 1;
+        bool operator==(const Look&) const = default;
+    };
+
+private:
+    // Draws into `rect` what `draw` paints into a rectangle of its size, from
+    // the picture kept for `look` (made once, then copied). With a
+    // `background`, the picture is what `draw` paints laid over it, opaque,
+    // so that it copies fast.
+    void drawPicture(QPainter* p, const QRect& rect, Look look, const QBrush* background,
+                     const std::function<void(QPainter*, const QRect&)>& draw) const;
+
+    mutable QHash<Look, QPixmap> m_pictures;
 };
+
+size_t qHash(const FieldStyle::Look& k, size_t seed = 0);
 
 // The button's picture: a small pocket calculator, in the button text colour,
 // drawn for ordinary and for double-density screens.

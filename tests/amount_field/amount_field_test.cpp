@@ -8,7 +8,9 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 #include <QMimeData>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // What the field does by itself, on a bare field.
@@ -530,6 +533,70 @@ TEST_F(Field, TypedTextStaysClearOfTheButton)
         EXPECT_LT(caretX(c.field), button);
         EXPECT_LT(c.field->caretRect().right(), button); // and the caret the field draws
     }
+}
+
+
+// The field keeps pictures of what every keystroke repaints, and paints all
+// of itself: its panel over the window's colour (nothing beneath it is
+// painted) and its button in each look. Beside a plain edit box with a plain
+// button, as Qt's own style draws them, in the same places, the field's edge
+// and its button look the same, whatever the state.
+TEST_F(Field, ItsKeptPicturesLookAsTheStyleDrawsThem)
+{
+    host->resize(185, 140);
+    auto* plain = new QLineEdit(host.get());
+    plain->setGeometry(16, 100, 153, 25);
+    plain->setFont(pesetas->font());
+    QToolButton* button = pesetas->calculatorButton();
+    auto* plainButton = new QToolButton(plain);
+    plainButton->setGeometry(button->geometry());
+    plainButton->setIcon(button->icon());
+    plainButton->setIconSize(button->iconSize());
+    plainButton->setFocusPolicy(Qt::NoFocus);
+    plain->show();
+    host->setFocus(); // neither edit box entered to begin with
+    const int frame = pesetas->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pesetas);
+    ASSERT_GT(frame, 0);
+    // The edit box's edge, its inside (the text, the caret) left out, and its button.
+    const auto edge = [&](QWidget* box) {
+        QImage shot = host->grab(box->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter p(&shot);
+        p.fillRect(QRect(QPoint(0, 0), box->size()).adjusted(frame, frame, -frame, -frame), Qt::magenta);
+        p.fillRect(button->geometry(), Qt::magenta);
+        return shot;
+    };
+    const auto buttonOf = [&](QWidget* box) {
+        return host->grab(button->geometry().translated(box->pos())).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    struct Row {
+        const char* state;
+        std::function<void(QWidget* box, QToolButton* b)> set;
+    } rows[] = {
+        {"at rest", [](QWidget*, QToolButton*) {}},
+        {"entered", [](QWidget* box, QToolButton*) { box->setFocus(Qt::TabFocusReason); }},
+        {"button down", [](QWidget*, QToolButton* b) { b->setDown(true); }},
+        {"disabled", [](QWidget* box, QToolButton*) { box->setEnabled(false); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.state);
+        const auto shots = [&](QWidget* box, QToolButton* b) {
+            row.set(box, b);
+            const auto taken = std::pair(edge(box), buttonOf(box));
+            b->setDown(false);
+            box->setEnabled(true);
+            host->setFocus();
+            return taken;
+        };
+        const auto [fieldEdge, fieldButton] = shots(pesetas, button);
+        const auto [plainEdge, plainButtonShot] = shots(plain, plainButton);
+        EXPECT_EQ(fieldEdge, plainEdge);
+        EXPECT_EQ(fieldButton, plainButtonShot);
+    }
+    // The rows differ from one another, so the pictures follow each look.
+    button->setDown(true);
+    const QImage down = buttonOf(pesetas);
+    button->setDown(false);
+    EXPECT_NE(buttonOf(pesetas), down);
 }
 
 
