@@ -27,6 +27,15 @@ AmountEdit::AmountEdit(QWidget* parent)
     setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(this, &QLineEdit::textChanged, this, &AmountEdit::editBoxChanged);
     resetHistory();
+    showEditText(false);
+}
+
+void AmountEdit::showEditText(bool shown)
+{
+    // While the field is not entered it draws its display text itself: the
+    // edit box then lays out no text of its own, where every conversion
+    // writes a new one.
+    setEchoMode(shown ? QLineEdit::Normal : QLineEdit::NoEcho);
 }
 
 void AmountEdit::setSeparators(platform::Separators s)
@@ -122,6 +131,7 @@ void AmountEdit::putUserText(const QString& t)
 void AmountEdit::enter(Qt::FocusReason reason)
 {
     m_model.enter();
+    showEditText(true);
     rewrite(m_model.editText());
     if (formatOnEditing())
         place(m_model.grouped(text(), insertionPlace().start));
@@ -143,6 +153,7 @@ void AmountEdit::leave()
     }
     rewrite(m_model.editText());
     setCursorPosition(0);
+    showEditText(false);
     resetHistory(); // what was typed in the field is not kept past leaving it
     update();
 }

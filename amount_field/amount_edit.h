@@ -127,6 +127,8 @@ private:
     // change, or a refusal with a beep. Returns whether it was taken.
     bool take(const AmountEditModel::Intake& intake);
 
+    // Whether the edit box shows its own text, as it does while entered.
+    void showEditText(bool shown);
     void enter(Qt::FocusReason reason);
     // Leaves the field, or, for a text that is no number, shows why and
     // keeps the user in it with the whole text selected.

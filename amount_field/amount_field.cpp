@@ -24,7 +24,12 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
     // the window's colour), so nothing beneath it is painted when it changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_caret = new CaretBlink(this, [this] { update(textRegion()); });
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_caret->restart(hasFocus()); });
+    // A caret is drawn only in the field that has the focus: a program write
+    // into the other field moves no caret that shows.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (hasFocus())
+            m_caret->restart(true);
+    });
     // Measured while the edit box is still empty and aligned left.
     {
         QStyleOptionFrame opt;
