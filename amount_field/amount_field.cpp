@@ -38,7 +38,7 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
     }
     setButtonWidth(m_buttonWidth);
 
-    m_button = makeCalculatorButton(this);
+    m_button = new CalculatorButton(this);
     m_button->setStyle(style);
     // Pressing the button enters the field; releasing it opens (or accepts).
     connect(m_button, &QToolButton::pressed, this, [this] { setFocus(Qt::OtherFocusReason); });
@@ -84,6 +84,11 @@ QRect AmountField::textRegion() const
     initStyleOption(&opt);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
     return rect().adjusted(frame, frame, -frame - m_buttonWidth, -frame);
+}
+
+QToolButton* AmountField::calculatorButton() const
+{
+    return m_button;
 }
 
 bool AmountField::isCalculatorOpen() const
@@ -197,14 +202,18 @@ void AmountField::paintEvent(QPaintEvent* e)
 {
     if (isEntered() && !isCalculatorOpen()) {
         QLineEdit::paintEvent(e);
+        QPainter p(this);
         if (m_caret->shown() && hasFocus() && !isReadOnly())
-            QPainter(this).fillRect(caretRect(), palette().color(QPalette::Text));
+            p.fillRect(caretRect(), palette().color(QPalette::Text));
+        drawCalculatorButton(p, m_button);
         return;
     }
     QStyleOptionFrame opt;
     initStyleOption(&opt);
-    paintShownText(this, opt, ::shownTextArea(this, opt, m_editBoxMargin), shownTextAlignment(),
+    QPainter p(this);
+    paintShownText(p, this, opt, ::shownTextArea(this, opt, m_editBoxMargin), shownTextAlignment(),
                    isCalculatorOpen() ? m_dropDown->display() : displayText());
+    drawCalculatorButton(p, m_button);
 }
 
 void AmountField::changeEvent(QEvent* e)

@@ -4,6 +4,7 @@
 
 #include "amount_field/amount_edit.h"
 
+class CalculatorButton;
 class CalculatorDropDown;
 class CalculatorPopup;
 class CaretBlink;
@@ -28,7 +29,7 @@ public:
     // The calculator's display text while it is open.
     QString calculatorDisplay() const;
     CalculatorPopup* calculatorPopup() const;
-    QToolButton* calculatorButton() const { return m_button; }
+    QToolButton* calculatorButton() const;
     // Drops the calculator down, starting from the number in the edit text.
     void openCalculator();
     // Closes it; with `accept`, its number becomes the edit text.
@@ -58,7 +59,7 @@ private:
     void placeButton();
 
     CalculatorDropDown* m_dropDown = nullptr;
-    QToolButton* m_button = nullptr;
+    CalculatorButton* m_button = nullptr;
     CaretBlink* m_caret = nullptr;
     int m_buttonWidth = 20;
     int m_editBoxMargin = 0; // the edit box's own, beside its text

@@ -10,16 +10,19 @@ FieldKey fieldKey(const QKeyEvent* e)
         return e->modifiers() & Qt::ControlModifier ? FieldKey::LineBreak : FieldKey::Enter;
     if (e->key() == Qt::Key_Escape)
         return FieldKey::Escape;
+    // A key types text when it gives a printable character without Ctrl or
+    // Meta. Without Alt either, it is no paste, undo or redo key on any
+    // desktop, and is not looked for among them.
+    const QString t = e->text();
+    const bool printable = !t.isEmpty() && t.front().unicode() >= 32 && t.front().unicode() != 127
+                           && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (printable && !(e->modifiers() & Qt::AltModifier))
+        return FieldKey::Text;
     if (e->matches(QKeySequence::Paste))
         return FieldKey::Paste;
     if (e->matches(QKeySequence::Undo))
         return FieldKey::Undo;
     if (e->matches(QKeySequence::Redo))
         return FieldKey::Redo;
-    // A key types text when it gives a printable character without Ctrl or Meta.
-    const QString t = e->text();
-    if (!t.isEmpty() && t.front().unicode() >= 32 && t.front().unicode() != 127
-        && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return FieldKey::Text;
-    return FieldKey::Other;
+    return printable ? FieldKey::Text : FieldKey::Other;
 }

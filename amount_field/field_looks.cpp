@@ -153,15 +153,43 @@ QIcon calculatorIcon(const QPalette& palette)
     return icon;
 }
 
-QToolButton* makeCalculatorButton(QLineEdit* field)
+CalculatorButton::CalculatorButton(QLineEdit* field) : QToolButton(field)
 {
-    auto* button = new QToolButton(field);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(QStringLiteral("Calculadora"));
-    button->setCursor(Qt::ArrowCursor);
-    button->setIcon(calculatorIcon(field->palette()));
-    button->setIconSize(QSize(12, 14));
-    return button;
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Calculadora"));
+    setCursor(Qt::ArrowCursor);
+    setIcon(calculatorIcon(field->palette()));
+    setIconSize(QSize(12, 14));
+}
+
+bool CalculatorButton::drawnByField() const
+{
+    const qreal dpr = devicePixelRatio();
+    return dpr == std::floor(dpr);
+}
+
+void CalculatorButton::paintEvent(QPaintEvent* e)
+{
+    if (!drawnByField())
+        QToolButton::paintEvent(e);
+}
+
+QStyleOptionToolButton CalculatorButton::look() const
+{
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    return opt;
+}
+
+void drawCalculatorButton(QPainter& p, const CalculatorButton* button)
+{
+    if (!button || !button->isVisible() || !button->drawnByField())
+        return;
+    const QStyleOptionToolButton look = button->look();
+    p.save();
+    p.translate(button->pos());
+    button->style()->drawComplexControl(QStyle::CC_ToolButton, &look, &p, button);
+    p.restore();
 }
 
 void placeCalculatorButton(QLineEdit* field, const QStyleOptionFrame& opt, QWidget* button, int width)
@@ -232,10 +260,10 @@ QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int ma
     return contentsLessTextMargins(field, opt).adjusted(margin, 0, -margin, 0);
 }
 
-void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area, Qt::Alignment alignment,
-                    const QString& shown)
+void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area,
+                    Qt::Alignment alignment, const QString& shown)
 {
-    QPainter p(field);
+    p.save();
     field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, field);
     p.setFont(field->font());
     p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
@@ -244,4 +272,5 @@ void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, const QRect&
     p.setClipRect(area);
     p.drawText(QRect(platform::alignedTextLeft(area, width, alignment), area.y(), width, area.height()),
                Qt::AlignLeft | (alignment & Qt::AlignVertical_Mask) | Qt::TextDontClip, shown);
+    p.restore();
 }

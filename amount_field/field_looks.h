@@ -9,12 +9,13 @@
 #include <QObject>
 #include <QRect>
 #include <QProxyStyle>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
 
 #include <functional>
 
 class QLineEdit;
 class QStyleOptionFrame;
-class QToolButton;
 class QWidget;
 
 // The field's style, over the application's, for the field and its button.
@@ -88,8 +89,28 @@ private:
 };
 
 // The field's calculator button: takes no focus, shows an arrow pointer and
-// the picture above. The field connects what a press does.
-QToolButton* makeCalculatorButton(QLineEdit* field);
+// the picture above. It takes presses and hovering and answers a screen
+// reader like any button, but at a whole scale (1, 2) draws nothing itself:
+// the field draws it with the rest of itself (drawCalculatorButton), so that
+// a keystroke, which repaints the whole field, paints no widget apart for
+// it. (At a fractional scale the field would place its picture off by part
+// of a device pixel, so there it draws itself.) The field connects what a
+// press does.
+class CalculatorButton final : public QToolButton {
+public:
+    explicit CalculatorButton(QLineEdit* field);
+    // Whether the field draws it.
+    bool drawnByField() const;
+    // How it looks now, in its own coordinates.
+    QStyleOptionToolButton look() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// Draws `button`, as it looks now, where it stands on its field, with the
+// field's painter `p`. Nothing for a hidden button or one that draws itself.
+void drawCalculatorButton(QPainter& p, const CalculatorButton* button);
 
 // Puts the button at the field's right end, inside its frame (`opt` is the
 // field's own frame option), `width` wide; hidden when the width is 0.
@@ -106,7 +127,7 @@ int editBoxMargin(const QLineEdit* emptyField, const QStyleOptionFrame& opt, con
 // `margin`.
 QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int margin);
 
-// Paints the field as it looks while not edited: its frame, and `shown` in
-// `area`, aligned as `alignment` says.
-void paintShownText(QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area, Qt::Alignment alignment,
-                    const QString& shown);
+// Paints, with the field's painter `p`, the field as it looks while not
+// edited: its frame, and `shown` in `area`, aligned as `alignment` says.
+void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area,
+                    Qt::Alignment alignment, const QString& shown);
