@@ -30,20 +30,26 @@ int FieldStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget*
 
 namespace {
 
-// Whether a picture drawn at the painter's scale lands on device pixels. At a
-// fractional scale it would land between them and blur the edges: there the
-// style draws each time.
+// Whether `dpr` is a whole scale (1, 2), where a kept picture lands on device
+// pixels. At a fractional scale it would land between them and blur the
+// edges (and the field's button would land off its place): there each draws
+// every time.
+bool wholeScale(qreal dpr)
+{
+    return dpr == std::floor(dpr);
+}
+
 bool picturesFit(const QPainter* p)
 {
-    const qreal dpr = p->device()->devicePixelRatio();
-    return dpr == std::floor(dpr);
+    return wholeScale(p->device()->devicePixelRatio());
 }
 
 } // namespace
 
 size_t qHash(const FieldStyle::Look& k, size_t seed)
 {
-    return qHashMulti(seed, k.what, k.size.width(), k.size.height(), k.state, k.detail, k.palette, k.icon, k.dpr);
+    return qHashMulti(seed, k.what, k.size.width(), k.size.height(), k.state, k.detail, k.features, k.palette, k.icon,
+                      k.iconSize.width(), k.iconSize.height(), k.dpr);
 }
 
 void FieldStyle::drawPicture(QPainter* p, const QRect& rect, Look look, const QBrush* background,
@@ -69,7 +75,7 @@ void FieldStyle::drawPicture(QPainter* p, const QRect& rect, Look look, const QB
             // Laid over the window's colour as the window would show it.
             QPixmap over = std::exchange(picture, QPixmap(picture.size()));
             picture.setDevicePixelRatio(dpr);
-            picture.fill(background->color());
+            picture.fill(background->color()); // a picture without alpha, which copies fastest
             QPainter onto(&picture);
             onto.fillRect(local, *background);
             onto.drawPixmap(0, 0, over);
@@ -121,10 +127,11 @@ void FieldStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex
     Look look;
     look.what = Look::Button;
     look.state = int(o->state);
-    look.detail = int(o->subControls) | int(o->activeSubControls) << 16 | int(button->features) << 28;
+    look.detail = int(o->subControls) | int(o->activeSubControls) << 16;
+    look.features = int(button->features);
     look.palette = o->palette.cacheKey();
-    look.icon = button->icon.cacheKey() ^ (qint64(button->iconSize.width()) << 48)
-                ^ (qint64(button->iconSize.height()) << 56);
+    look.icon = button->icon.cacheKey();
+    look.iconSize = button->iconSize;
     drawPicture(p, o->rect, look, nullptr, [&](QPainter* into, const QRect& at) {
         QStyleOptionToolButton local = *button;
         local.rect = at;
@@ -164,8 +171,7 @@ CalculatorButton::CalculatorButton(QLineEdit* field) : QToolButton(field)
 
 bool CalculatorButton::drawnByField() const
 {
-    const qreal dpr = devicePixelRatio();
-    return dpr == std::floor(dpr);
+    return wholeScale(devicePixelRatio());
 }
 
 void CalculatorButton::paintEvent(QPaintEvent* e)

@@ -41,9 +41,11 @@ public:
         enum What { Panel, OpaquePanel, Button } what = Panel;
         QSize size;
         int state = 0;
-        int detail = 0; // the frame's width; the button's parts
+        int detail = 0; // the frame's width; the button's parts and the active ones
+        int features = 0; // the button's
         qint64 palette = 0;
         qint64 icon = 0;
+        QSize iconSize;
         qreal dpr = 1;
         bool operator==(const Look&) const = default;
     };
