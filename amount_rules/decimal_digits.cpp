@@ -102,33 +102,70 @@ std::optional<Binary> binaryOf(Amount v)
     }
 }
 
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 U128;
+
+// m × 10^k / 2^shift as a whole quotient, with its remainder and half of
+// 2^shift to round by, for k up to 38. Up to 10^19 the product takes 128
+// bits; beyond, 192, which only a value below 0.1 asks for: its shift is then
+// at least 64, so the quotient lies in the product's top 128 bits. False
+// where neither fits.
+struct Scaled {
+    U128 q;
+    U128 rem;
+    U128 half;
+};
+
+bool scaled(std::uint64_t m, int k, int shift, Scaled& out)
+{
+    if (shift < 1 || shift > 127 || k < 0 || k > 38)
+        return false;
+    out.half = U128(1) << (shift - 1);
+    if (k <= 19) {
+        const U128 num = U128(m) * kPow10[k];
+        out.q = num >> shift;
+        out.rem = num - (out.q << shift);
+        return true;
+    }
+    if (shift < 64)
+        return false;
+    // m × 10^19 × 10^(k-19) in three words: top holds the upper two, w0 the lowest.
+    const U128 a = U128(m) * kPow10[19];
+    const std::uint64_t b = kPow10[k - 19];
+    const U128 low = U128(std::uint64_t(a)) * b;
+    const U128 high = U128(std::uint64_t(a >> 64)) * b;
+    const U128 middle = (low >> 64) + std::uint64_t(high);
+    const std::uint64_t w0 = std::uint64_t(low);
+    const U128 top = ((high >> 64) + (middle >> 64)) << 64 | std::uint64_t(middle);
+    const int s = shift - 64;
+    out.q = top >> s;
+    out.rem = (top - (out.q << s)) << 64 | w0;
+    return true;
+}
+#endif
+
 // |v| = m / 2^shift with a 64-bit m; the digits of m × 10^k / 2^shift, for
 // the k that leaves `sig` digits before the point, rounded to nearest with
-// ties to even, into d. False when a step would leave 128 bits.
+// ties to even, into d. False where the product would not fit: a value below
+// about 1E-19 or from 2^63 up.
 bool byWholeNumbers(Amount v, int sig, Decimal& d)
 {
 #if defined(__SIZEOF_INT128__)
-    __extension__ typedef unsigned __int128 U128;
     const std::optional<Binary> b = binaryOf(v);
-    if (!b)
+    if (!b || sig < 1 || sig > 19)
         return false;
     const std::uint64_t m = b->m;
     const int e2 = b->e2;
     const int shift = 64 - e2;
-    if (shift < 1 || shift > 127 || sig < 1 || sig > 19)
-        return false;
     // The decimal exponent, possibly one off; corrected below. |v| lies in
     // [2^(e2-1), 2^e2), so its decimal exponent is floor((e2-1) log10 2) or
     // one more (1233 / 4096 is log10 2 to within 3E-6, and |e2| < 64 here).
     int exp10 = ((e2 - 1) * 1233) >> 12;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int k = sig - 1 - exp10;
-        if (k < 0 || k > 19)
+        Scaled n;
+        if (!scaled(m, sig - 1 - exp10, shift, n))
             return false;
-        const U128 num = U128(m) * kPow10[k];
-        U128 q = num >> shift;
-        const U128 rem = num - (q << shift);
-        const U128 half = U128(1) << (shift - 1);
+        U128 q = n.q;
         if (q >= kPow10[sig]) { // the exponent was one too small
             ++exp10;
             continue;
@@ -137,7 +174,7 @@ bool byWholeNumbers(Amount v, int sig, Decimal& d)
             --exp10;
             continue;
         }
-        if (rem > half || (rem == half && (q & 1)))
+        if (n.rem > n.half || (n.rem == n.half && (q & 1)))
             ++q;
         d.negative = b->negative;
         if (q == kPow10[sig]) { // 9.99...5 rounds up to 10.0...

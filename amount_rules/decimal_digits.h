@@ -17,9 +17,9 @@ struct Decimal {
 // The finite value taken to `sig` significant digits (at most 24), rounded to
 // nearest with ties to even: the digits "%.*Le" prints, trailing zeros
 // dropped. 6.0101 at 3 digits -> "601", point 1. Zero has no digits.
-// Where the value's significand times the power of ten fits in 128 bits (most
-// amounts at up to 19 digits) the digits come from whole-number arithmetic;
-// otherwise from the C library.
+// From about 1E-19 to 2^63 (every amount a field shows, at up to 19 digits)
+// the digits come from whole-number arithmetic on the value's significand
+// times a power of ten; otherwise from the C library.
 Decimal toDecimal(Amount v, int sig);
 
 // Drops the zeros at the end of the digits; a value left with none is 0.

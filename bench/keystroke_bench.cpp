@@ -90,6 +90,30 @@ void CLibrary_Format(benchmark::State& state)
 }
 BENCHMARK(CLibrary_Format);
 
+// Amounts below a cent, as one peseta and less are in euros: the edit
+// text's eighteen digits then take a power of ten beyond 64 bits.
+void Trocalia_SmallFormat(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Amount v = Amount(1 + i++ % 100) / 100 / kPesetasPerEuro;
+        benchmark::DoNotOptimize(amount_text::editText(v, 2, kSpanish));
+    }
+}
+BENCHMARK(Trocalia_SmallFormat);
+
+void CLibrary_SmallFormat(benchmark::State& state)
+{
+    std::size_t i = 0;
+    char buf[64];
+    for (auto _ : state) {
+        const long double v = (long double)(1 + i++ % 100) / 100 / kPesetasPerEuro;
+        std::snprintf(buf, sizeof buf, "%.17Le", v);
+        benchmark::DoNotOptimize(buf);
+    }
+}
+BENCHMARK(CLibrary_SmallFormat);
+
 // Prints, after the usual table, each Trocalia figure as a ratio to its C twin.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -103,11 +127,11 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nTrocalia time / C library time:\n");
-        for (const char* what : {"Keystroke", "Read", "Format"}) {
+        for (const char* what : {"Keystroke", "Read", "Format", "SmallFormat"}) {
             const double t = m_ns[std::string("Trocalia_") + what];
             const double c = m_ns[std::string("CLibrary_") + what];
             if (t > 0 && c > 0)
-                std::printf("  %-10s %.2f  (%.0f ns vs %.0f ns)\n", what, t / c, t, c);
+                std::printf("  %-12s %.2f  (%.0f ns vs %.0f ns)\n", what, t / c, t, c);
         }
     }
 
