@@ -23,6 +23,21 @@ AmountEdit::AmountEdit(QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &AmountEdit::editBoxChanged);
     resetHistory();
     showEditText(false);
+    layOutUnshaped();
+}
+
+void AmountEdit::layOutUnshaped()
+{
+    // A field holds digits, separators, a sign and an exponent letter only,
+    // which no face it is shown in joins or kerns, so the text shaper has
+    // nothing to do: its layouts, the edit box's and the display text's, one
+    // of each on every keystroke, are made without it. (The Windows
+    // program's Qt has no shaper at all.)
+    QFont f = font();
+    if (f.styleStrategy() & QFont::PreferNoShaping)
+        return;
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+    setFont(f);
 }
 
 void AmountEdit::showEditText(bool shown)
@@ -249,6 +264,8 @@ void AmountEdit::redoEdit()
 
 void AmountEdit::changeEvent(QEvent* e)
 {
+    if (e->type() == QEvent::FontChange)
+        layOutUnshaped();
     FontChangesBatched::changeEvent(e);
     if (e->type() == QEvent::LocaleChange)
         setSeparators(platform::currentSeparators());

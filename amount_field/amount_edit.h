@@ -129,6 +129,8 @@ private:
 
     // Whether the edit box shows its own text, as it does while entered.
     void showEditText(bool shown);
+    // Lays its texts out unshaped, whatever font it is given.
+    void layOutUnshaped();
     void enter(Qt::FocusReason reason);
     // Leaves the field, or, for a text that is no number, shows why and
     // keeps the user in it with the whole text selected.

@@ -211,8 +211,8 @@ void AmountField::paintEvent(QPaintEvent* e)
     QStyleOptionFrame opt;
     initStyleOption(&opt);
     QPainter p(this);
-    paintShownText(p, this, opt, ::shownTextArea(this, opt, m_editBoxMargin), shownTextAlignment(),
-                   isCalculatorOpen() ? m_dropDown->display() : displayText());
+    m_shown.set(isCalculatorOpen() ? m_dropDown->display() : displayText(), font(), layoutDirection());
+    paintShownText(p, this, opt, ::shownTextArea(this, opt, m_editBoxMargin), shownTextAlignment(), m_shown);
     drawCalculatorButton(p, m_button);
 }
 

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "amount_field/amount_edit.h"
+#include "amount_field/field_looks.h"
 
-class CalculatorButton;
 class CalculatorDropDown;
 class CalculatorPopup;
-class CaretBlink;
 class QToolButton;
 
 // The button at the field's right end (or Alt+Down) drops down a
@@ -61,6 +60,7 @@ private:
     CalculatorDropDown* m_dropDown = nullptr;
     CalculatorButton* m_button = nullptr;
     CaretBlink* m_caret = nullptr;
+    ShownLine m_shown; // what the field shows while not edited
     int m_buttonWidth = 20;
     int m_editBoxMargin = 0; // the edit box's own, beside its text
 };

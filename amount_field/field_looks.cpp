@@ -266,17 +266,54 @@ QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int ma
     return contentsLessTextMargins(field, opt).adjusted(margin, 0, -margin, 0);
 }
 
+void ShownLine::set(const QString& text, const QFont& font, Qt::LayoutDirection direction)
+{
+    if (m_laidOut && text == m_text && font == m_font && direction == m_direction)
+        return;
+    m_text = text;
+    m_font = font;
+    m_direction = direction;
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(direction);
+    m_layout.setTextOption(option);
+    m_layout.setFont(font);
+    m_layout.setText(text);
+    m_layout.beginLayout();
+    QTextLine line = m_layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(0x01000000); // one line, however long
+    m_layout.endLayout();
+    m_width = line.isValid() ? qRound(line.naturalTextWidth()) : 0;
+    m_laidOut = true;
+}
+
+void ShownLine::draw(QPainter& p, const QRect& box, Qt::Alignment vertical) const
+{
+    if (!m_laidOut || m_text.isEmpty() || m_layout.lineCount() == 0)
+        return;
+    // Where the painter's own drawText puts a single line: its top moved
+    // down by what the box has to spare below the line's height, all of it
+    // or half.
+    const QTextLine line = m_layout.lineAt(0);
+    const qreal spare = box.height() - (line.ascent() + line.descent());
+    qreal y = 0;
+    if (vertical & Qt::AlignBottom)
+        y = spare;
+    else if (vertical & Qt::AlignVCenter)
+        y = spare / 2;
+    line.draw(&p, QPointF(box.x(), box.y() + y));
+}
+
 void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area,
-                    Qt::Alignment alignment, const QString& shown)
+                    Qt::Alignment alignment, const ShownLine& shown)
 {
     p.save();
     field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, field);
-    p.setFont(field->font());
     p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     // Where the screen reader is told each character stands.
-    const int width = QFontMetrics(field->font()).horizontalAdvance(shown);
+    const int width = shown.width();
     p.setClipRect(area);
-    p.drawText(QRect(platform::alignedTextLeft(area, width, alignment), area.y(), width, area.height()),
-               Qt::AlignLeft | (alignment & Qt::AlignVertical_Mask) | Qt::TextDontClip, shown);
+    shown.draw(p, QRect(platform::alignedTextLeft(area, width, alignment), area.y(), width, area.height()),
+               alignment & Qt::AlignVertical_Mask);
     p.restore();
 }

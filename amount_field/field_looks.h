@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QProxyStyle>
 #include <QStyleOptionToolButton>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <functional>
@@ -129,7 +130,30 @@ int editBoxMargin(const QLineEdit* emptyField, const QStyleOptionFrame& opt, con
 // `margin`.
 QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int margin);
 
+// The text a field shows while not edited, laid out once for each text and
+// font: a keystroke changes it once, and every repaint of the field after it
+// draws the same layout, shaped no more.
+class ShownLine {
+public:
+    // Lays out `text` in `font`, read in `direction` (the field's, as its
+    // painter's), unless it is laid out so already.
+    void set(const QString& text, const QFont& font, Qt::LayoutDirection direction);
+    // Its width as QFontMetrics::horizontalAdvance measures it.
+    int width() const { return m_width; }
+    // Draws it as QPainter::drawText puts the text in `box` with
+    // Qt::AlignLeft | `vertical` | Qt::TextDontClip, in the painter's pen.
+    void draw(QPainter& p, const QRect& box, Qt::Alignment vertical) const;
+
+private:
+    QTextLayout m_layout;
+    QString m_text;
+    QFont m_font;
+    Qt::LayoutDirection m_direction = Qt::LeftToRight;
+    int m_width = 0;
+    bool m_laidOut = false;
+};
+
 // Paints, with the field's painter `p`, the field as it looks while not
 // edited: its frame, and `shown` in `area`, aligned as `alignment` says.
 void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area,
-                    Qt::Alignment alignment, const QString& shown);
+                    Qt::Alignment alignment, const ShownLine& shown);

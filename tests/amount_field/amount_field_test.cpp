@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests: the amount field driven as a person would, with keys, mouse, menu, paste and drop.
 #include "support/field_fixture.h"
+#include "amount_field/field_looks.h"
 #include "support/window_fixture.h"
 
 #include "amount_rules/amount_read.h"
@@ -599,6 +600,88 @@ TEST_F(Field, ItsKeptPicturesLookAsTheStyleDrawsThem)
     EXPECT_NE(buttonOf(pesetas), down);
 }
 
+// The shown text, laid out once, lands as the painter's own drawText would
+// put it: the same width, the same pixels, whatever the font, the box's
+// height and the vertical alignment; and a new text or font is laid out anew.
+TEST(ShownText, IsDrawnAsThePainterDrawsText)
+{
+    QFont bold(QStringLiteral("Liberation Sans"));
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    QFont plain(QStringLiteral("DejaVu Sans"));
+    plain.setPointSizeF(10.5);
+    const QString texts[] = {QStringLiteral("0,00"), QStringLiteral("1.234.567"), QStringLiteral("-6,01"),
+                             QStringLiteral("1,23456789012345E25"), QString()};
+    ShownLine shown; // one line for all: each row lays out anew
+    for (const QFont& font : {bold, plain})
+        for (const QString& text : texts)
+            for (const int height : {17, 18, 25})
+                for (const Qt::Alignment vertical : {Qt::AlignVCenter, Qt::AlignTop, Qt::AlignBottom}) {
+                    SCOPED_TRACE(text.toStdString() + " in " + font.family().toStdString() + ", "
+                                 + std::to_string(height) + " high, alignment " + std::to_string(int(vertical)));
+                    shown.set(text, font, Qt::LeftToRight);
+                    ASSERT_EQ(shown.width(), QFontMetrics(font).horizontalAdvance(text));
+                    const QRect box(3, 2, shown.width(), height);
+                    // On an ordinary and a double-density screen, and in a painter that scales.
+                    for (const auto& [dpr, scale] : {std::pair(1.0, 1.0), std::pair(2.0, 1.0), std::pair(1.0, 1.5)}) {
+                        const auto picture = [&](const std::function<void(QPainter&)>& draw) {
+                            QImage image(QSize(200, 40) * dpr, QImage::Format_RGB32);
+                            image.setDevicePixelRatio(dpr);
+                            image.fill(Qt::white);
+                            QPainter p(&image);
+                            p.scale(scale, scale);
+                            p.setFont(font);
+                            p.setPen(Qt::black);
+                            draw(p);
+                            return image;
+                        };
+                        const QImage expected = picture([&](QPainter& p) {
+                            p.drawText(box, Qt::AlignLeft | vertical | Qt::TextDontClip, text);
+                        });
+                        EXPECT_EQ(picture([&](QPainter& p) { shown.draw(p, box, vertical); }), expected)
+                            << "at " << dpr << " device pixels a pixel, scaled by " << scale;
+                    }
+                }
+}
+
+// The field lays its texts out without the text shaper, in any font it is
+// given, and in its face that changes nothing: no two of the characters it
+// can hold (the digits, a sign, the exponent letter and every locale's
+// separators) join or kern, so each text is drawn as shaped.
+TEST_F(Field, LaysItsTextsOutUnshapedAsTheyWouldBeShaped)
+{
+    const auto unshaped = [](const QFont& f) { return bool(f.styleStrategy() & QFont::PreferNoShaping); };
+    ASSERT_TRUE(unshaped(pesetas->font()));
+    QFont bigger = pesetas->font();
+    bigger.setStyleStrategy(QFont::PreferDefault);
+    bigger.setPixelSize(26); // as a window scaled for its screen sets it
+    pesetas->setFont(bigger);
+    EXPECT_TRUE(unshaped(pesetas->font()));
+    EXPECT_EQ(pesetas->font().pixelSize(), 26);
+
+    const QString held = QStringLiteral("0123456789+-Ee,.'\u00a0\u202f");
+    for (const int size : {13, 26}) {
+        QFont shapedFace = euros->font();
+        shapedFace.setPixelSize(size);
+        shapedFace.setStyleStrategy(QFont::PreferDefault);
+        QFont unshapedFace = shapedFace;
+        unshapedFace.setStyleStrategy(QFont::PreferNoShaping);
+        const auto drawn = [&](const QFont& f, const QString& text) {
+            QImage image(4 * size, 2 * size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(f);
+            p.drawText(QPointF(2, 1.5 * size), text);
+            return image;
+        };
+        for (const QChar a : held)
+            for (const QChar b : held) {
+                const QString text = QString(a) + b + u'1';
+                ASSERT_EQ(drawn(unshapedFace, text), drawn(shapedFace, text))
+                    << "\"" << text.toStdString() << "\" at " << size << " pixels";
+            }
+    }
+}
 
 TEST_F(FieldInWindow, InputMethodTextGoesThroughTheTypingCheck)
 {
