@@ -80,10 +80,17 @@ void AmountField::resizeEvent(QResizeEvent* e)
 
 QRect AmountField::textRegion() const
 {
-    QStyleOptionFrame opt;
-    initStyleOption(&opt);
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
-    return rect().adjusted(frame, frame, -frame - m_buttonWidth, -frame);
+    // Asked twice on every keystroke: measured again only for another size,
+    // style, frame or button.
+    const TextRegionFor key{size(), style(), hasFrame(), m_buttonWidth};
+    if (!(key == m_textRegionFor)) {
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
+        m_textRegion = rect().adjusted(frame, frame, -frame - m_buttonWidth, -frame);
+        m_textRegionFor = key;
+    }
+    return m_textRegion;
 }
 
 QToolButton* AmountField::calculatorButton() const

@@ -63,4 +63,14 @@ private:
     ShownLine m_shown; // what the field shows while not edited
     int m_buttonWidth = 20;
     int m_editBoxMargin = 0; // the edit box's own, beside its text
+    // The text region as last measured, and what for.
+    struct TextRegionFor {
+        QSize size;
+        const QStyle* style = nullptr;
+        bool frame = false;
+        int buttonWidth = -1;
+        bool operator==(const TextRegionFor&) const = default;
+    };
+    mutable TextRegionFor m_textRegionFor;
+    mutable QRect m_textRegion;
 };
