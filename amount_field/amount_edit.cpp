@@ -227,6 +227,8 @@ void AmountEdit::keyPressEvent(QKeyEvent* e)
             return QLineEdit::keyPressEvent(e);
         typeText(e->text());
         break;
+    case FieldKey::Backspace: if (!isReadOnly()) backspace(); break;
+    case FieldKey::Delete: if (!isReadOnly()) del(); break;
     case FieldKey::Other: return QLineEdit::keyPressEvent(e);
     }
     e->accept();

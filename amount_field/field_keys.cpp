@@ -10,6 +10,15 @@ FieldKey fieldKey(const QKeyEvent* e)
         return e->modifiers() & Qt::ControlModifier ? FieldKey::LineBreak : FieldKey::Enter;
     if (e->key() == Qt::Key_Escape)
         return FieldKey::Escape;
+    // Backspace and Delete alone, the edit keys pressed most after the
+    // digits, are no shortcut on any desktop: the edit box's own sorting of
+    // a key, which asks for each of its shortcuts in turn, is spared them.
+    if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (e->key() == Qt::Key_Backspace)
+            return FieldKey::Backspace;
+        if (e->key() == Qt::Key_Delete)
+            return FieldKey::Delete;
+    }
     // A key types text when it gives a printable character without Ctrl or
     // Meta. Without Alt either, it is no paste, undo or redo key on any
     // desktop, and is not looked for among them.

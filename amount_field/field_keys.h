@@ -12,6 +12,8 @@ enum class FieldKey {
     Undo,
     Redo,
     Text,       // characters to type
+    Backspace,  // Backspace alone: the character before the caret, or the selection
+    Delete,     // Delete alone: the character after the caret, or the selection
     Other,      // a caret move, a selection, a shortcut: the edit box's own
 };
 

@@ -53,6 +53,55 @@ TEST_F(Field, GroupsWhileTypingWithTheCaretAtTheEnd)
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }
 
+// Backspace and Delete, which the field handles without asking the edit box
+// to sort them, and their neighbours with modifiers, which it leaves to the
+// edit box, edit a field as they edit Qt's own edit box: the same text, caret
+// and selection, and nothing in a read-only one.
+TEST_F(Field, BackspaceAndDeleteEditAsTheEditBoxDoes)
+{
+    QLineEdit plain(host.get());
+    plain.setGeometry(16, 80, 153, 25);
+    plain.show();
+    const struct Case {
+        const char* text;
+        int caret;
+        int selectionLength; // selected back from the caret
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool readOnly;
+    } cases[] = {
+        {"12,5", 4, 0, Qt::Key_Backspace, Qt::NoModifier, false},
+        {"12,5", 0, 0, Qt::Key_Backspace, Qt::NoModifier, false},
+        {"12,5", 2, 0, Qt::Key_Delete, Qt::NoModifier, false},
+        {"12,5", 4, 0, Qt::Key_Delete, Qt::NoModifier, false},
+        {"12,5", 3, 2, Qt::Key_Backspace, Qt::NoModifier, false},
+        {"12,5", 3, 2, Qt::Key_Delete, Qt::NoModifier, false},
+        {"12,5", 2, 0, Qt::Key_Delete, Qt::KeypadModifier, false},
+        {"12,5", 4, 0, Qt::Key_Backspace, Qt::ControlModifier, false},
+        {"12,5", 1, 0, Qt::Key_Delete, Qt::ControlModifier, false},
+        {"12,5", 4, 0, Qt::Key_Backspace, Qt::ShiftModifier, false},
+        {"12,5", 4, 0, Qt::Key_Backspace, Qt::NoModifier, true},
+        {"12,5", 1, 0, Qt::Key_Delete, Qt::NoModifier, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.caret) + ", key " + std::to_string(c.key)
+                     + " with " + std::to_string(int(c.mods)) + (c.readOnly ? ", read-only" : ""));
+        const auto pressed = [&](QLineEdit* box) {
+            box->setReadOnly(false);
+            box->setFocus(Qt::TabFocusReason);
+            box->selectAll();
+            type(QString::fromLatin1(c.text));
+            box->setCursorPosition(c.caret - c.selectionLength);
+            box->cursorForward(true, c.selectionLength);
+            box->setReadOnly(c.readOnly);
+            key(c.key, c.mods);
+            return std::tuple(box->text(), box->cursorPosition(), box->selectedText());
+        };
+        EXPECT_EQ(pressed(euros), pressed(&plain));
+    }
+    EXPECT_EQ(fakes.beeper.beeps, 0);
+}
+
 TEST_F(Field, GroupsInTheMiddleAndAfterBackspaceOverASeparator)
 {
     type("1000");
