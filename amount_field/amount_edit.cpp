@@ -234,6 +234,19 @@ void AmountEdit::keyPressEvent(QKeyEvent* e)
     e->accept();
 }
 
+bool AmountEdit::event(QEvent* e)
+{
+    // Before every key Qt asks whether the focused control wants it ahead of
+    // any shortcut. The edit box answers by asking for each of its own
+    // shortcuts in turn, which builds the platform's key lists each time; a
+    // key that types or deletes is answered here, the same way.
+    if (e->type() == QEvent::ShortcutOverride && claimedBeforeShortcuts(static_cast<QKeyEvent*>(e))) {
+        e->setAccepted(!isReadOnly());
+        return true;
+    }
+    return FontChangesBatched::event(e);
+}
+
 void AmountEdit::inputMethodEvent(QInputMethodEvent* e)
 {
     const QString commit = e->commitString();

@@ -35,3 +35,12 @@ FieldKey fieldKey(const QKeyEvent* e)
         return FieldKey::Redo;
     return printable ? FieldKey::Text : FieldKey::Other;
 }
+
+bool claimedBeforeShortcuts(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier && mods != Qt::KeypadModifier)
+        return false;
+    const FieldKey k = fieldKey(e);
+    return (k == FieldKey::Text && e->key() < Qt::Key_Escape) || k == FieldKey::Backspace || k == FieldKey::Delete;
+}

@@ -102,6 +102,46 @@ TEST_F(Field, BackspaceAndDeleteEditAsTheEditBoxDoes)
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }
 
+// Asked before each key whether it wants the key ahead of any shortcut, the
+// field answers as Qt's own edit box does: the keys it types and deletes
+// with (which it answers itself) and every other, editable or read-only.
+TEST_F(Field, ClaimsKeysBeforeShortcutsAsTheEditBoxDoes)
+{
+    QLineEdit plain(host.get());
+    const struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+    } keys[] = {
+        {Qt::Key_5, Qt::NoModifier, "5"},        {Qt::Key_Comma, Qt::NoModifier, ","},
+        {Qt::Key_E, Qt::ShiftModifier, "E"},     {Qt::Key_5, Qt::KeypadModifier, "5"},
+        {Qt::Key_Space, Qt::NoModifier, " "},    {Qt::Key_A, Qt::AltModifier, "a"},
+        {Qt::Key_C, Qt::ControlModifier, "\x03"}, {Qt::Key_V, Qt::ControlModifier, "\x16"},
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a"}, {Qt::Key_Backspace, Qt::NoModifier, "\b"},
+        {Qt::Key_Backspace, Qt::ControlModifier, ""}, {Qt::Key_Backspace, Qt::AltModifier, ""},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f"}, {Qt::Key_Delete, Qt::KeypadModifier, "\x7f"},
+        {Qt::Key_Delete, Qt::ShiftModifier, ""},  {Qt::Key_Insert, Qt::ShiftModifier, ""},
+        {Qt::Key_Home, Qt::NoModifier, ""},       {Qt::Key_Left, Qt::ShiftModifier, ""},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b"}, {Qt::Key_Return, Qt::NoModifier, "\r"},
+        {Qt::Key_Tab, Qt::NoModifier, "\t"},      {Qt::Key_F1, Qt::NoModifier, ""},
+    };
+    for (const bool readOnly : {false, true}) {
+        euros->setReadOnly(readOnly);
+        plain.setReadOnly(readOnly);
+        for (const Key& k : keys) {
+            SCOPED_TRACE("key " + std::to_string(k.key) + " with " + std::to_string(int(k.mods))
+                         + (readOnly ? ", read-only" : ""));
+            const auto claimed = [&](QWidget* box) {
+                QKeyEvent e(QEvent::ShortcutOverride, k.key, k.mods, QString::fromLatin1(k.text));
+                e.ignore();
+                QApplication::sendEvent(box, &e);
+                return e.isAccepted();
+            };
+            EXPECT_EQ(claimed(euros), claimed(&plain));
+        }
+    }
+}
+
 TEST_F(Field, GroupsInTheMiddleAndAfterBackspaceOverASeparator)
 {
     type("1000");
