@@ -83,7 +83,7 @@ QRect AmountField::textRegion() const
     // Asked twice on every keystroke: measured again only for another size,
     // style, frame or button.
     const TextRegionFor key{size(), style(), hasFrame(), m_buttonWidth};
-    if (!(key == m_textRegionFor)) {
+    if (key != m_textRegionFor) {
         QStyleOptionFrame opt;
         initStyleOption(&opt);
         const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);

@@ -4,6 +4,18 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+// A printable character, typed without Ctrl or Meta.
+bool printableText(const QKeyEvent* e)
+{
+    const QString t = e->text();
+    return !t.isEmpty() && t.front().unicode() >= 32 && t.front().unicode() != 127
+           && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
 FieldKey fieldKey(const QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
@@ -22,9 +34,7 @@ FieldKey fieldKey(const QKeyEvent* e)
     // A key types text when it gives a printable character without Ctrl or
     // Meta. Without Alt either, it is no paste, undo or redo key on any
     // desktop, and is not looked for among them.
-    const QString t = e->text();
-    const bool printable = !t.isEmpty() && t.front().unicode() >= 32 && t.front().unicode() != 127
-                           && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    const bool printable = printableText(e);
     if (printable && !(e->modifiers() & Qt::AltModifier))
         return FieldKey::Text;
     if (e->matches(QKeySequence::Paste))
@@ -41,6 +51,7 @@ bool claimedBeforeShortcuts(const QKeyEvent* e)
     const Qt::KeyboardModifiers mods = e->modifiers();
     if (mods != Qt::NoModifier && mods != Qt::ShiftModifier && mods != Qt::KeypadModifier)
         return false;
-    const FieldKey k = fieldKey(e);
-    return (k == FieldKey::Text && e->key() < Qt::Key_Escape) || k == FieldKey::Backspace || k == FieldKey::Delete;
+    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
+        return mods != Qt::ShiftModifier;
+    return e->key() < Qt::Key_Escape && printableText(e);
 }

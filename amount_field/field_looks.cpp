@@ -268,11 +268,8 @@ QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int ma
 
 void ShownLine::set(const QString& text, const QFont& font, Qt::LayoutDirection direction)
 {
-    if (m_laidOut && text == m_text && font == m_font && direction == m_direction)
+    if (text == m_layout.text() && font == m_layout.font() && direction == m_layout.textOption().textDirection())
         return;
-    m_text = text;
-    m_font = font;
-    m_direction = direction;
     QTextOption option(Qt::AlignLeft);
     option.setTextDirection(direction);
     m_layout.setTextOption(option);
@@ -284,12 +281,11 @@ void ShownLine::set(const QString& text, const QFont& font, Qt::LayoutDirection 
         line.setLineWidth(0x01000000); // one line, however long
     m_layout.endLayout();
     m_width = line.isValid() ? qRound(line.naturalTextWidth()) : 0;
-    m_laidOut = true;
 }
 
 void ShownLine::draw(QPainter& p, const QRect& box, Qt::Alignment vertical) const
 {
-    if (!m_laidOut || m_text.isEmpty() || m_layout.lineCount() == 0)
+    if (m_layout.text().isEmpty() || m_layout.lineCount() == 0)
         return;
     // Where the painter's own drawText puts a single line: its top moved
     // down by what the box has to spare below the line's height, all of it

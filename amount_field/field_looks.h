@@ -145,12 +145,8 @@ public:
     void draw(QPainter& p, const QRect& box, Qt::Alignment vertical) const;
 
 private:
-    QTextLayout m_layout;
-    QString m_text;
-    QFont m_font;
-    Qt::LayoutDirection m_direction = Qt::LeftToRight;
+    QTextLayout m_layout; // holds the text, font and direction laid out
     int m_width = 0;
-    bool m_laidOut = false;
 };
 
 // Paints, with the field's painter `p`, the field as it looks while not
