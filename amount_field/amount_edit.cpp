@@ -215,6 +215,7 @@ void AmountEdit::escape()
 
 void AmountEdit::keyPressEvent(QKeyEvent* e)
 {
+    const QString before = text();
     switch (fieldKey(e)) {
     case FieldKey::LineBreak: platform::beep(); break;
     case FieldKey::Enter: e->ignore(); return; // offered to the window, which has no use for it
@@ -229,9 +230,22 @@ void AmountEdit::keyPressEvent(QKeyEvent* e)
         break;
     case FieldKey::Backspace: if (!isReadOnly()) backspace(); break;
     case FieldKey::Delete: if (!isReadOnly()) del(); break;
-    case FieldKey::Other: return QLineEdit::keyPressEvent(e);
+    case FieldKey::Other: // the edit box's own keys: the caret's, cutting, deleting words
+        QLineEdit::keyPressEvent(e);
+        showChangeNow(before);
+        return;
     }
     e->accept();
+    showChangeNow(before);
+}
+
+void AmountEdit::showChangeNow(const QString& before)
+{
+    // Painting asks the window's repaint manager for everything waiting to
+    // be painted, the other field's conversion too, and puts it on the
+    // screen before the event loop comes round to it.
+    if (text() != before)
+        repaint(textRegion());
 }
 
 bool AmountEdit::event(QEvent* e)
@@ -257,7 +271,9 @@ void AmountEdit::inputMethodEvent(QInputMethodEvent* e)
     // The composed text goes through the same check as typed characters.
     QInputMethodEvent rest(e->preeditString(), e->attributes());
     QLineEdit::inputMethodEvent(&rest);
+    const QString before = text();
     typeText(commit);
+    showChangeNow(before);
 }
 
 void AmountEdit::resetHistory()

@@ -139,6 +139,10 @@ private:
     // Each character checked and put in, or refused with a beep.
     void typeText(const QString& text);
     void escape();
+    // A keystroke that changed the text (`before` it) is painted at once,
+    // with whatever it converted: the echo of a key is what its typist waits
+    // for, and the event loop may have other events to handle first.
+    void showChangeNow(const QString& before);
     // The field keeps its own undo history of the texts the user made, since
     // its own rewriting (grouping, normalising) would clear the edit box's.
     void resetHistory();

@@ -492,6 +492,7 @@ TEST_F(Field, CaretSizeAndPlace)
             f.setPixelSize(c.pixelSize);
         f.setBold(c.bold);
         pesetas->setFont(f);
+        pesetas->repaint(); // the edit box places its text in the new font as it paints it
         const QRect caret = pesetas->caretRect();
         EXPECT_EQ(caret.width(), c.bold ? 2 : 1);
         EXPECT_EQ(caret.height(), qMin(QFontMetrics(QApplication::font()).height(), QFontMetrics(f).height()));

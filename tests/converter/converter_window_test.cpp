@@ -8,7 +8,9 @@
 #include "amount_rules/amount_read.h"
 #include "converter/layout_scaling.h"
 
+#include <QMap>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdio>
@@ -103,6 +105,50 @@ TEST_F(Converter, WorkedExamples)
         EXPECT_EQ(fixedDigits(other->value()).substr(0, std::strlen(c.writtenDigits)), c.writtenDigits);
         EXPECT_EQ(other->displayText(), c.otherDisplay);
         EXPECT_EQ(other->text(), c.otherEdit);
+    }
+}
+
+// What a keystroke changes is on the screen before the next event is
+// handled: both fields are painted within the key's own handling, the typed
+// one and the one it converts into, rather than when the event loop comes
+// round to the window's repaint.
+TEST_F(Converter, AKeystrokeIsPaintedInBothFieldsBeforeTheNextEvent)
+{
+    struct PaintWatch : QObject {
+        QMap<QObject*, QStringList> shown; // what each field showed, at each paint
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                if (auto* f = qobject_cast<AmountField*>(o))
+                    shown[o] << (f->isEntered() ? f->text() : f->displayText());
+            return false;
+        }
+    } watch;
+    pesetas->installEventFilter(&watch);
+    euros->installEventFilter(&watch);
+    type("12");
+    const struct {
+        Qt::Key before; // moves the caret first
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString pesetasShown, eurosShown;
+    } cases[] = {
+        {Qt::Key_unknown, Qt::Key_3, {}, "123", "0,74"},
+        {Qt::Key_unknown, Qt::Key_4, {}, "1.234", "7,42"},
+        {Qt::Key_unknown, Qt::Key_Backspace, {}, "123", "0,74"},
+        {Qt::Key_Home, Qt::Key_Delete, {}, "23", "0,14"},
+        {Qt::Key_End, Qt::Key_Backspace, Qt::ControlModifier, "", "0,00"}, // the edit box's own key
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QTest::toString(c.key));
+        if (c.before != Qt::Key_unknown)
+            key(c.before);
+        QCoreApplication::processEvents(); // nothing left to paint from before
+        watch.shown.clear();
+        QTest::keyPress(pesetas, c.key, c.modifiers);
+        EXPECT_EQ(watch.shown.value(pesetas), QStringList{c.pesetasShown});
+        EXPECT_EQ(watch.shown.value(euros), QStringList{c.eurosShown});
+        QTest::keyRelease(pesetas, c.key, c.modifiers);
     }
 }
 
