@@ -218,7 +218,11 @@ Decimal toDecimalByPrintf(Amount v, int sig)
 Decimal toDecimal(Amount v, int sig)
 {
     Decimal d;
-    if (!byWholeNumbers(v, sig, d)) // zero, infinities and NaN among them
+    if (v == 0) { // no digits: an emptied field's other field shows it at every keystroke
+        d.negative = std::signbit(v);
+        return d;
+    }
+    if (!byWholeNumbers(v, sig, d)) // infinities and NaN among them
         d = toDecimalByPrintf(v, sig);
     return d;
 }

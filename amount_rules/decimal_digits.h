@@ -19,7 +19,7 @@ struct Decimal {
 // dropped. 6.0101 at 3 digits -> "601", point 1. Zero has no digits.
 // From about 1E-19 to 2^63 (every amount a field shows, at up to 19 digits)
 // the digits come from whole-number arithmetic on the value's significand
-// times a power of ten; otherwise from the C library.
+// times a power of ten; beyond, from the C library (zero from neither).
 Decimal toDecimal(Amount v, int sig);
 
 // Drops the zeros at the end of the digits; a value left with none is 0.

@@ -55,8 +55,8 @@ TEST(DecimalDigits, AgreeWithTheCLibrary)
     }
 }
 
-// Zero, the extremes of the type, infinities and NaN: left to the C library,
-// signs kept.
+// Zero, the extremes of the type, infinities and NaN, signs kept: as the C
+// library gives them.
 TEST(DecimalDigits, ValuesAtTheEdgesOfTheType)
 {
     using limits = std::numeric_limits<Amount>;
@@ -72,7 +72,9 @@ TEST(DecimalDigits, ValuesAtTheEdgesOfTheType)
         {limits::infinity(), "0.e0"},
         {-limits::infinity(), "-0.e0"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(shown(amount_text::toDecimal(c.value, 3)), c.digits) << double(c.value);
+        EXPECT_EQ(shown(amount_text::toDecimal(c.value, 3)), shown(amount_text::toDecimalByPrintf(c.value, 3)));
+    }
     EXPECT_EQ(amount_text::toDecimal(limits::quiet_NaN(), 3).count, 0);
 }
