@@ -239,20 +239,37 @@ QRect caretGeometry(const QRect& cursorRect, const QRect& area, const QFont& fon
 CaretBlink::CaretBlink(QObject* parent, std::function<void()> changed)
     : QObject(parent), m_timer(new QTimer(this)), m_changed(std::move(changed))
 {
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        m_shown = !m_shown;
-        m_changed();
-    });
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &CaretBlink::turn);
 }
 
 void CaretBlink::restart(bool focused)
 {
     m_shown = true;
-    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    if (focused && flash > 0)
-        m_timer->start(flash / 2);
-    else
+    m_still.start();
+    if (!focused)
         m_timer->stop();
+    else if (!m_timer->isActive() && QGuiApplication::styleHints()->cursorFlashTime() > 1)
+        m_timer->start(QGuiApplication::styleHints()->cursorFlashTime() / 2);
+    m_changed();
+}
+
+void CaretBlink::turn()
+{
+    const int half = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (half <= 0) { // the desktop stopped blinking carets
+        m_shown = true;
+        m_changed();
+        return;
+    }
+    const qint64 still = m_still.elapsed();
+    if (still < half) {
+        m_timer->start(int(half - still));
+        return;
+    }
+    m_shown = !m_shown;
+    m_still.start();
+    m_timer->start(half);
     m_changed();
 }
 

@@ -2,6 +2,7 @@
 // How an amount field looks: its caret, its button and the text it shows while not edited. No behaviour.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
@@ -86,7 +87,13 @@ public:
     bool shown() const { return m_shown; }
 
 private:
+    // Turns the caret, unless it was restarted within the last half flash:
+    // then waits for the rest of it. A restart, at every key, only notes the
+    // time, and the timer, once running, is not set again for it.
+    void turn();
+
     class QTimer* m_timer;
+    QElapsedTimer m_still; // since the caret last showed or hid
     std::function<void()> m_changed;
     bool m_shown = false;
 };

@@ -16,6 +16,9 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QStyle>
 #include <QSignalSpy>
 #include <QWidget>
@@ -693,6 +696,54 @@ TEST_F(Field, ItsKeptPicturesLookAsTheStyleDrawsThem)
 // The shown text, laid out once, lands as the painter's own drawText would
 // put it: the same width, the same pixels, whatever the font, the box's
 // height and the vertical alignment; and a new text or font is laid out anew.
+// The caret shows at once on every key and stays for half the desktop's
+// flash time after the last one; then it blinks at that pace. Timers may
+// come late on a busy machine, never early: only the earliest moments are
+// checked.
+TEST(CaretBlink, StaysShownHalfAFlashAfterEachRestartThenBlinks)
+{
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int flashBefore = hints->cursorFlashTime();
+    hints->setCursorFlashTime(300);
+    const int half = 150, early = 12; // a coarse timer may fire 5% early
+    QObject owner;
+    QElapsedTimer since;
+    std::vector<std::pair<bool, qint64>> turns; // shown, and when, from the last restart
+    CaretBlink* caret = nullptr;
+    caret = new CaretBlink(&owner, [&] { turns.emplace_back(caret->shown(), since.elapsed()); });
+
+    since.start();
+    caret->restart(true);
+    ASSERT_TRUE(caret->shown());
+    for (int key = 0; key < 3; ++key) { // keys 100 ms apart: each holds the caret on
+        QTest::qWait(100);
+        EXPECT_TRUE(caret->shown());
+        since.start();
+        caret->restart(true);
+    }
+    turns.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return turns.size() >= 3; }, 5000));
+    EXPECT_FALSE(turns[0].first);
+    EXPECT_GE(turns[0].second, half - early);
+    EXPECT_TRUE(turns[1].first);
+    EXPECT_GE(turns[1].second - turns[0].second, half - early);
+    EXPECT_FALSE(turns[2].first);
+    EXPECT_GE(turns[2].second - turns[1].second, half - early);
+
+    // Stopped, it stays as it is; restarted without the focus, it shows and
+    // does not blink.
+    caret->stop();
+    turns.clear();
+    QTest::qWait(half * 2);
+    EXPECT_TRUE(turns.empty());
+    caret->restart(false);
+    EXPECT_TRUE(caret->shown());
+    QTest::qWait(half * 2);
+    EXPECT_TRUE(caret->shown());
+    EXPECT_EQ(turns.size(), 1u);
+    hints->setCursorFlashTime(flashBefore);
+}
+
 TEST(ShownText, IsDrawnAsThePainterDrawsText)
 {
     QFont bold(QStringLiteral("Liberation Sans"));
