@@ -29,7 +29,7 @@ bench:
 	$(BUILD)-bench/bench/keystroke_bench
 	bench/startup/run $(BUILD)-bench 21
 	bench/batch/run $(BUILD)-bench 1600000
-	bench/keypaint/run $(BUILD)-bench 5 90
+	bench/keypaint/run $(BUILD)-bench 15 90
 	bench/one_amount/run $(BUILD)-bench 40
 
 deb:
