@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -698,8 +699,8 @@ TEST_F(Field, ItsKeptPicturesLookAsTheStyleDrawsThem)
 // height and the vertical alignment; and a new text or font is laid out anew.
 // The caret shows at once on every key and stays for half the desktop's
 // flash time after the last one; then it blinks at that pace. Timers may
-// come late on a busy machine, never early: only the earliest moments are
-// checked.
+// come late on a busy machine, never early: each turn is checked against
+// the key or the turn before it, however late it came.
 TEST(CaretBlink, StaysShownHalfAFlashAfterEachRestartThenBlinks)
 {
     QStyleHints* hints = QGuiApplication::styleHints();
@@ -707,40 +708,53 @@ TEST(CaretBlink, StaysShownHalfAFlashAfterEachRestartThenBlinks)
     hints->setCursorFlashTime(300);
     const int half = 150, early = 12; // a coarse timer may fire 5% early
     QObject owner;
-    QElapsedTimer since;
-    std::vector<std::pair<bool, qint64>> turns; // shown, and when, from the last restart
+    QElapsedTimer clock;
+    clock.start();
+    struct Moment {
+        bool key; // a restart, or the caret's own turn
+        bool shown;
+        qint64 at;
+    };
+    std::vector<Moment> moments;
+    bool restarting = false;
     CaretBlink* caret = nullptr;
-    caret = new CaretBlink(&owner, [&] { turns.emplace_back(caret->shown(), since.elapsed()); });
-
-    since.start();
-    caret->restart(true);
-    ASSERT_TRUE(caret->shown());
-    for (int key = 0; key < 3; ++key) { // keys 100 ms apart: each holds the caret on
-        QTest::qWait(100);
+    caret = new CaretBlink(&owner, [&] {
+        if (!restarting)
+            moments.push_back({false, caret->shown(), clock.elapsed()});
+    });
+    const auto key = [&](bool focused) {
+        moments.push_back({true, true, clock.elapsed()});
+        restarting = true;
+        caret->restart(focused);
+        restarting = false;
         EXPECT_TRUE(caret->shown());
-        since.start();
-        caret->restart(true);
+    };
+    const auto turns = [&] { return std::count_if(moments.begin(), moments.end(), [](const Moment& m) { return !m.key; }); };
+
+    key(true);
+    for (int k = 0; k < 3; ++k) { // keys 100 ms apart: each holds the caret on
+        QTest::qWait(100);
+        key(true);
     }
-    turns.clear();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return turns.size() >= 3; }, 5000));
-    EXPECT_FALSE(turns[0].first);
-    EXPECT_GE(turns[0].second, half - early);
-    EXPECT_TRUE(turns[1].first);
-    EXPECT_GE(turns[1].second - turns[0].second, half - early);
-    EXPECT_FALSE(turns[2].first);
-    EXPECT_GE(turns[2].second - turns[1].second, half - early);
+    const auto lastKey = moments.size() - 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return moments.size() >= lastKey + 4; }, 5000));
+    EXPECT_FALSE(moments[lastKey + 1].shown);
+    EXPECT_TRUE(moments[lastKey + 2].shown);
+    EXPECT_FALSE(moments[lastKey + 3].shown);
+    for (size_t i = 1; i < moments.size(); ++i)
+        if (!moments[i].key)
+            EXPECT_GE(moments[i].at - moments[i - 1].at, half - early) << "turn " << i;
 
     // Stopped, it stays as it is; restarted without the focus, it shows and
     // does not blink.
     caret->stop();
-    turns.clear();
+    const auto stopped = turns();
     QTest::qWait(half * 2);
-    EXPECT_TRUE(turns.empty());
-    caret->restart(false);
-    EXPECT_TRUE(caret->shown());
+    EXPECT_EQ(turns(), stopped);
+    key(false);
     QTest::qWait(half * 2);
     EXPECT_TRUE(caret->shown());
-    EXPECT_EQ(turns.size(), 1u);
+    EXPECT_EQ(turns(), stopped);
     hints->setCursorFlashTime(flashBefore);
 }
 
