@@ -8,6 +8,7 @@
 #include "amount_rules/amount_read.h"
 #include "converter/layout_scaling.h"
 
+#include <QKeySequence>
 #include <QMap>
 #include <QSignalSpy>
 #include <QStringList>
@@ -140,7 +141,7 @@ TEST_F(Converter, AKeystrokeIsPaintedInBothFieldsBeforeTheNextEvent)
         {Qt::Key_End, Qt::Key_Backspace, Qt::ControlModifier, "", "0,00"}, // the edit box's own key
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        SCOPED_TRACE(QKeySequence(c.modifiers | c.key).toString().toStdString());
         if (c.before != Qt::Key_unknown)
             key(c.before);
         QCoreApplication::processEvents(); // nothing left to paint from before
