@@ -243,20 +243,35 @@ CaretBlink::CaretBlink(QObject* parent, std::function<void()> changed)
     connect(m_timer, &QTimer::timeout, this, &CaretBlink::turn);
 }
 
+namespace {
+
+// Half the desktop's flash time: how long the caret shows, or hides, at a
+// time. 0 where the desktop blinks no carets.
+int halfFlash()
+{
+    return QGuiApplication::styleHints()->cursorFlashTime() / 2;
+}
+
+} // namespace
+
 void CaretBlink::restart(bool focused)
 {
     m_shown = true;
     m_still.start();
-    if (!focused)
+    // The desktop's flash time is asked for only when the timer is started:
+    // a running one, at every key, is left to run.
+    if (!focused) {
         m_timer->stop();
-    else if (!m_timer->isActive() && QGuiApplication::styleHints()->cursorFlashTime() > 1)
-        m_timer->start(QGuiApplication::styleHints()->cursorFlashTime() / 2);
+    } else if (!m_timer->isActive()) {
+        if (const int half = halfFlash(); half > 0)
+            m_timer->start(half);
+    }
     m_changed();
 }
 
 void CaretBlink::turn()
 {
-    const int half = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    const int half = halfFlash();
     if (half <= 0) { // the desktop stopped blinking carets
         m_shown = true;
         m_changed();
