@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QStyle>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -704,7 +705,7 @@ TEST_F(Field, ItsKeptPicturesLookAsTheStyleDrawsThem)
 TEST(CaretBlink, StaysShownHalfAFlashAfterEachRestartThenBlinks)
 {
     QStyleHints* hints = QGuiApplication::styleHints();
-    const int flashBefore = hints->cursorFlashTime();
+    const auto restoreFlash = qScopeGuard([hints, before = hints->cursorFlashTime()] { hints->setCursorFlashTime(before); });
     hints->setCursorFlashTime(300);
     const int half = 150, early = 12; // a coarse timer may fire 5% early
     QObject owner;
@@ -742,8 +743,9 @@ TEST(CaretBlink, StaysShownHalfAFlashAfterEachRestartThenBlinks)
     EXPECT_TRUE(moments[lastKey + 2].shown);
     EXPECT_FALSE(moments[lastKey + 3].shown);
     for (size_t i = 1; i < moments.size(); ++i)
-        if (!moments[i].key)
+        if (!moments[i].key) {
             EXPECT_GE(moments[i].at - moments[i - 1].at, half - early) << "turn " << i;
+        }
 
     // Stopped, it stays as it is; restarted without the focus, it shows and
     // does not blink.
@@ -755,7 +757,6 @@ TEST(CaretBlink, StaysShownHalfAFlashAfterEachRestartThenBlinks)
     QTest::qWait(half * 2);
     EXPECT_TRUE(caret->shown());
     EXPECT_EQ(turns(), stopped);
-    hints->setCursorFlashTime(flashBefore);
 }
 
 TEST(ShownText, IsDrawnAsThePainterDrawsText)
