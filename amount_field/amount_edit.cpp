@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 AmountEdit::AmountEdit(QWidget* parent)
     : FontChangesBatched(parent), m_model(platform::currentSeparators())
 {
@@ -129,8 +131,12 @@ void AmountEdit::follow(const AmountEditModel::Change& c)
         m_model.history().record(text());
     if (c.announced)
         emit valueChanged(c.value);
-    if (c.edited)
-        emit valueEdited(c.value);
+    if (c.edited) {
+        if (m_keyHeld)
+            m_keyEdit = c.value; // the key's last change is told once it is shown
+        else
+            emit valueEdited(c.value);
+    }
 }
 
 void AmountEdit::putUserText(const QString& t)
@@ -213,9 +219,32 @@ void AmountEdit::escape()
     selectAll();
 }
 
-void AmountEdit::keyPressEvent(QKeyEvent* e)
+template <class Take> void AmountEdit::showKeyThenTell(Take take)
 {
     const QString before = text();
+    {
+        const QScopedValueRollback held(m_keyHeld, true);
+        take();
+    }
+    if (m_keyHeld)
+        return; // a key inside another's handling: told with it
+    if (text() != before)
+        repaint(textRegion());
+    if (const auto edit = std::exchange(m_keyEdit, std::nullopt)) {
+        emit valueEdited(*edit);
+        // Whatever the change made the window do is painted now too.
+        QEvent paint(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window(), &paint);
+    }
+}
+
+void AmountEdit::keyPressEvent(QKeyEvent* e)
+{
+    showKeyThenTell([&] { takeKey(e); });
+}
+
+void AmountEdit::takeKey(QKeyEvent* e)
+{
     switch (fieldKey(e)) {
     case FieldKey::LineBreak: platform::beep(); break;
     case FieldKey::Enter: e->ignore(); return; // offered to the window, which has no use for it
@@ -231,21 +260,9 @@ void AmountEdit::keyPressEvent(QKeyEvent* e)
     case FieldKey::Backspace: if (!isReadOnly()) backspace(); break;
     case FieldKey::Delete: if (!isReadOnly()) del(); break;
     case FieldKey::Other: // the edit box's own keys: the caret's, cutting, deleting words
-        QLineEdit::keyPressEvent(e);
-        showChangeNow(before);
-        return;
+        return QLineEdit::keyPressEvent(e);
     }
     e->accept();
-    showChangeNow(before);
-}
-
-void AmountEdit::showChangeNow(const QString& before)
-{
-    // Painting asks the window's repaint manager for everything waiting to
-    // be painted, the other field's conversion too, and puts it on the
-    // screen before the event loop comes round to it.
-    if (text() != before)
-        repaint(textRegion());
 }
 
 bool AmountEdit::event(QEvent* e)
@@ -271,9 +288,7 @@ void AmountEdit::inputMethodEvent(QInputMethodEvent* e)
     // The composed text goes through the same check as typed characters.
     QInputMethodEvent rest(e->preeditString(), e->attributes());
     QLineEdit::inputMethodEvent(&rest);
-    const QString before = text();
-    typeText(commit);
-    showChangeNow(before);
+    showKeyThenTell([&] { typeText(commit); });
 }
 
 void AmountEdit::resetHistory()

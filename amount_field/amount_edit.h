@@ -139,10 +139,14 @@ private:
     // Each character checked and put in, or refused with a beep.
     void typeText(const QString& text);
     void escape();
-    // A keystroke that changed the text (`before` it) is painted at once,
-    // with whatever it converted: the echo of a key is what its typist waits
-    // for, and the event loop may have other events to handle first.
-    void showChangeNow(const QString& before);
+    // The field's own keys, the edit box's, and what the edit box does not know.
+    void takeKey(QKeyEvent* e);
+    // A key (or an input method's text) handled by `take`, its change
+    // painted first and told after: the echo of a key is what its typist
+    // waits for, so the field is on the screen before the window converts,
+    // and the conversion is painted at once after it, before the event loop
+    // comes round to it.
+    template <class Take> void showKeyThenTell(Take take);
     // The field keeps its own undo history of the texts the user made, since
     // its own rewriting (grouping, normalising) would clear the edit box's.
     void resetHistory();
@@ -152,4 +156,6 @@ private:
 
     AmountEditModel m_model;
     bool m_rewriting = false; // the field is writing its own text
+    bool m_keyHeld = false;   // a key is being handled: its valueEdited waits in m_keyEdit
+    std::optional<Amount> m_keyEdit;
 };

@@ -2,8 +2,11 @@
 /* Key press to first paint: starts a program, waits for its window to map and
  * settle, then presses "1" and BackSpace in turn with XTest and times each
  * press to the first damage the X server reports on the window (the program's
- * repaint reaching the screen). Prints the median and the quartiles of the
- * presses in milliseconds, then ends the program.
+ * repaint reaching the screen), and to the last before the window is quiet
+ * again (all the press repainted, such as a conversion painted after the
+ * typed digit); the key is let go after that. Prints the median and the
+ * quartiles of the presses to the first damage in milliseconds, their number,
+ * and the median to the last, then ends the program.
  *   keypaint PRESSES PROGRAM [ARGS...]
  * The program's window must take the keyboard focus when it maps (a window
  * manager gives it). Between presses it waits until the window has been
@@ -87,6 +90,9 @@ int main(int argc, char** argv)
             window = e.xmap.window; // the window manager's frame: its damage is the program's too
     }
     const Damage damage = XDamageCreate(dpy, window, XDamageReportNonEmpty);
+    // Each rectangle as it is drawn, so that a later paint is heard even
+    // while the first one's damage is not yet taken off.
+    const Damage every = XDamageCreate(dpy, window, XDamageReportRawRectangles);
     // Settled: shown, focused, painted, and quiet for a while.
     usleep(300 * 1000);
     for (;;) {
@@ -96,6 +102,7 @@ int main(int argc, char** argv)
     }
     const KeyCode keys[2] = {XKeysymToKeycode(dpy, XK_1), XKeysymToKeycode(dpy, XK_BackSpace)};
     double* took = calloc((size_t)presses, sizeof *took);
+    double* all = calloc((size_t)presses, sizeof *all);
     int n = 0;
     for (int i = 0; i < presses; ++i) {
         XDamageSubtract(dpy, damage, None, None);
@@ -105,8 +112,22 @@ int main(int argc, char** argv)
         const double start = now_ms();
         XTestFakeKeyEvent(dpy, keys[i % 2], True, CurrentTime);
         XFlush(dpy);
-        if (wait_event(dpy, damageEvent + XDamageNotify, 1000, &e))
-            took[n++] = now_ms() - start;
+        const int painted = wait_event(dpy, damageEvent + XDamageNotify, 1000, &e);
+        double last = now_ms();
+        if (painted)
+            took[n] = last - start;
+        // The key is let go only once the press is all painted: a line
+        // edit repaints its caret on the release too.
+        for (;;) {
+            XDamageSubtract(dpy, damage, None, None);
+            XFlush(dpy);
+            if (!wait_event(dpy, damageEvent + XDamageNotify, 25, &e))
+                break;
+            if (((XDamageNotifyEvent*)&e)->damage == every)
+                last = now_ms();
+        }
+        if (painted)
+            all[n++] = last - start;
         XTestFakeKeyEvent(dpy, keys[i % 2], False, CurrentTime);
         XFlush(dpy);
         for (;;) { // quiet again
@@ -123,7 +144,8 @@ int main(int argc, char** argv)
         return 1;
     }
     qsort(took, (size_t)n, sizeof *took, cmp);
-    printf("%.3f %.3f %.3f %d\n", took[n / 2], took[n / 4], took[(3 * n) / 4], n);
+    qsort(all, (size_t)n, sizeof *all, cmp);
+    printf("%.3f %.3f %.3f %d %.3f\n", took[n / 2], took[n / 4], took[(3 * n) / 4], n, all[n / 2]);
     XCloseDisplay(dpy);
     return 0;
 }
