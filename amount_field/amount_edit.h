@@ -139,7 +139,8 @@ private:
     // Each character checked and put in, or refused with a beep.
     void typeText(const QString& text);
     void escape();
-    // The field's own keys, the edit box's, and what the edit box does not know.
+    // What a key does: the field's own keys (typing, deleting, Esc, paste,
+    // undo), or else the edit box's.
     void takeKey(QKeyEvent* e);
     // A key (or an input method's text) handled by `take`, its change
     // painted first and told after: the echo of a key is what its typist
