@@ -695,9 +695,6 @@ TEST_F(Field, ItsKeptPicturesLookAsTheStyleDrawsThem)
     EXPECT_NE(buttonOf(pesetas), down);
 }
 
-// The shown text, laid out once, lands as the painter's own drawText would
-// put it: the same width, the same pixels, whatever the font, the box's
-// height and the vertical alignment; and a new text or font is laid out anew.
 // The caret shows at once on every key and stays for half the desktop's
 // flash time after the last one; then it blinks at that pace. Timers may
 // come late on a busy machine, never early: each turn is checked against
@@ -759,6 +756,9 @@ TEST(CaretBlink, StaysShownHalfAFlashAfterEachRestartThenBlinks)
     EXPECT_EQ(turns(), stopped);
 }
 
+// The shown text, laid out once, lands as the painter's own drawText would
+// put it: the same width, the same pixels, whatever the font, the box's
+// height and the vertical alignment; and a new text or font is laid out anew.
 TEST(ShownText, IsDrawnAsThePainterDrawsText)
 {
     QFont bold(QStringLiteral("Liberation Sans"));

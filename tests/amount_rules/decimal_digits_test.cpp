@@ -73,8 +73,9 @@ TEST(DecimalDigits, ValuesAtTheEdgesOfTheType)
         {-limits::infinity(), "-0.e0"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(shown(amount_text::toDecimal(c.value, 3)), c.digits) << double(c.value);
-        EXPECT_EQ(shown(amount_text::toDecimal(c.value, 3)), shown(amount_text::toDecimalByPrintf(c.value, 3)));
+        const auto digits = shown(amount_text::toDecimal(c.value, 3));
+        EXPECT_EQ(digits, c.digits) << double(c.value);
+        EXPECT_EQ(digits, shown(amount_text::toDecimalByPrintf(c.value, 3))) << double(c.value);
     }
     EXPECT_EQ(amount_text::toDecimal(limits::quiet_NaN(), 3).count, 0);
 }
