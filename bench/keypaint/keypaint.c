@@ -51,6 +51,21 @@ static int wait_event(Display* dpy, int type, double ms, XEvent* out)
     }
 }
 
+// Waits until the window has been quiet for `quiet_ms`; when the last
+// rectangle `every` reported was drawn, or `since` if none was.
+static double until_quiet(Display* dpy, Damage damage, Damage every, int notify, double quiet_ms, double since)
+{
+    XEvent e;
+    for (;;) {
+        XDamageSubtract(dpy, damage, None, None);
+        XFlush(dpy);
+        if (!wait_event(dpy, notify, quiet_ms, &e))
+            return since;
+        if (((XDamageNotifyEvent*)&e)->damage == every)
+            since = now_ms();
+    }
+}
+
 static int cmp(const void* a, const void* b)
 {
     const double x = *(const double*)a, y = *(const double*)b;
@@ -95,11 +110,8 @@ int main(int argc, char** argv)
     const Damage every = XDamageCreate(dpy, window, XDamageReportRawRectangles);
     // Settled: shown, focused, painted, and quiet for a while.
     usleep(300 * 1000);
-    for (;;) {
-        XDamageSubtract(dpy, damage, None, None);
-        if (!wait_event(dpy, damageEvent + XDamageNotify, 200, &e))
-            break;
-    }
+    const int notify = damageEvent + XDamageNotify;
+    until_quiet(dpy, damage, every, notify, 200, 0);
     const KeyCode keys[2] = {XKeysymToKeycode(dpy, XK_1), XKeysymToKeycode(dpy, XK_BackSpace)};
     double* took = calloc((size_t)presses, sizeof *took);
     double* all = calloc((size_t)presses, sizeof *all);
@@ -112,30 +124,18 @@ int main(int argc, char** argv)
         const double start = now_ms();
         XTestFakeKeyEvent(dpy, keys[i % 2], True, CurrentTime);
         XFlush(dpy);
-        const int painted = wait_event(dpy, damageEvent + XDamageNotify, 1000, &e);
-        double last = now_ms();
-        if (painted)
-            took[n] = last - start;
+        const int painted = wait_event(dpy, notify, 1000, &e);
+        const double first = now_ms();
         // The key is let go only once the press is all painted: a line
         // edit repaints its caret on the release too.
-        for (;;) {
-            XDamageSubtract(dpy, damage, None, None);
-            XFlush(dpy);
-            if (!wait_event(dpy, damageEvent + XDamageNotify, 25, &e))
-                break;
-            if (((XDamageNotifyEvent*)&e)->damage == every)
-                last = now_ms();
-        }
-        if (painted)
+        const double last = until_quiet(dpy, damage, every, notify, 25, first);
+        if (painted) {
+            took[n] = first - start;
             all[n++] = last - start;
+        }
         XTestFakeKeyEvent(dpy, keys[i % 2], False, CurrentTime);
         XFlush(dpy);
-        for (;;) { // quiet again
-            XDamageSubtract(dpy, damage, None, None);
-            XFlush(dpy);
-            if (!wait_event(dpy, damageEvent + XDamageNotify, 25, &e))
-                break;
-        }
+        until_quiet(dpy, damage, every, notify, 25, 0); // quiet again
     }
     kill(pid, SIGTERM);
     waitpid(pid, NULL, 0);
