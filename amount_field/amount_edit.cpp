@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -34,11 +35,19 @@ void AmountEdit::layOutUnshaped()
     // which no face it is shown in joins or kerns, so the text shaper has
     // nothing to do: its layouts, the edit box's and the display text's, one
     // of each on every keystroke, are made without it. (The Windows
-    // program's Qt has no shaper at all.)
+    // program's Qt has no shaper at all.) Unless no face on the desk has one
+    // of them (a narrow no-break space as the thousands separator, where
+    // only the program's own face is installed): for a missing space the
+    // shaper puts in a space of that width, so there the texts are shaped.
     QFont f = font();
-    if (f.styleStrategy() & QFont::PreferNoShaping)
+    const QFontMetrics metrics(f);
+    const platform::Separators s = separators();
+    const bool drawable = metrics.inFont(s.decimal) && metrics.inFont(s.thousands);
+    const bool unshaped = f.styleStrategy() & QFont::PreferNoShaping;
+    if (unshaped == drawable)
         return;
-    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+    f.setStyleStrategy(QFont::StyleStrategy(drawable ? f.styleStrategy() | QFont::PreferNoShaping
+                                                     : f.styleStrategy() & ~QFont::PreferNoShaping));
     setFont(f);
 }
 
@@ -53,6 +62,7 @@ void AmountEdit::showEditText(bool shown)
 void AmountEdit::setSeparators(platform::Separators s)
 {
     m_model.setSeparators(s);
+    layOutUnshaped();
     update(textRegion());
 }
 

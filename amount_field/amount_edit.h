@@ -130,7 +130,8 @@ private:
 
     // Whether the edit box shows its own text, as it does while entered.
     void showEditText(bool shown);
-    // Lays its texts out unshaped, whatever font it is given.
+    // Lays its texts out unshaped, whatever font it is given, where the
+    // desk's faces have both its separators (at every font or separator change).
     void layOutUnshaped();
     void enter(Qt::FocusReason reason);
     // Leaves the field, or, for a text that is no number, shows why and

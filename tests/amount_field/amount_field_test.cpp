@@ -802,8 +802,12 @@ TEST(ShownText, IsDrawnAsThePainterDrawsText)
 
 // The field lays its texts out without the text shaper, in any font it is
 // given, and in its face that changes nothing: no two of the characters it
-// can hold (the digits, a sign, the exponent letter and every locale's
-// separators) join or kern, so each text is drawn as shaped.
+// can hold (the digits, a sign, the exponent letter and its locale's
+// separators) join or kern, so each text is drawn as shaped. A separator no
+// face on the desk has is the exception (a narrow no-break space on a
+// desk with the program's face only, say; here an ideographic space,
+// which no face the tests run with has): the shaper puts a space in for
+// a missing space character, and there the field's text is shaped.
 TEST_F(Field, LaysItsTextsOutUnshapedAsTheyWouldBeShaped)
 {
     const auto unshaped = [](const QFont& f) { return bool(f.styleStrategy() & QFont::PreferNoShaping); };
@@ -815,28 +819,35 @@ TEST_F(Field, LaysItsTextsOutUnshapedAsTheyWouldBeShaped)
     EXPECT_TRUE(unshaped(pesetas->font()));
     EXPECT_EQ(pesetas->font().pixelSize(), 26);
 
-    const QString held = QStringLiteral("0123456789+-Ee,.'\u00a0\u202f");
-    for (const int size : {13, 26}) {
-        QFont shapedFace = euros->font();
-        shapedFace.setPixelSize(size);
-        shapedFace.setStyleStrategy(QFont::PreferDefault);
-        QFont unshapedFace = shapedFace;
-        unshapedFace.setStyleStrategy(QFont::PreferNoShaping);
-        const auto drawn = [&](const QFont& f, const QString& text) {
-            QImage image(4 * size, 2 * size, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter p(&image);
-            p.setFont(f);
-            p.drawText(QPointF(2, 1.5 * size), text);
-            return image;
-        };
-        for (const QChar a : held)
-            for (const QChar b : held) {
-                const QString text = QString(a) + b + u'1';
-                ASSERT_EQ(drawn(unshapedFace, text), drawn(shapedFace, text))
-                    << "\"" << text.toStdString() << "\" at " << size << " pixels";
-            }
-    }
+    const QString typed = QStringLiteral("0123456789+-Ee");
+    const platform::Separators separators[] = {
+        {u',', u'.'}, {u'.', u','}, {u'.', u'\''}, {u',', u'\u00a0'}, {u',', u'\u202f'}, {u',', u'\u3000'},
+    };
+    for (const auto& s : separators)
+        for (const int size : {13, 26}) {
+            euros->setSeparators(s);
+            QFont shapedFace = euros->font();
+            shapedFace.setPixelSize(size);
+            shapedFace.setStyleStrategy(QFont::PreferDefault);
+            euros->setFont(shapedFace);
+            const QFont fieldFace = euros->font(); // as the field lays it out
+            const auto drawn = [&](const QFont& f, const QString& text) {
+                QImage image(4 * size, 2 * size, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.setFont(f);
+                p.drawText(QPointF(2, 1.5 * size), text);
+                return image;
+            };
+            const QString held = typed + s.decimal + s.thousands;
+            for (const QChar a : held)
+                for (const QChar b : held) {
+                    const QString text = QString(a) + b + u'1';
+                    ASSERT_EQ(drawn(fieldFace, text), drawn(shapedFace, text))
+                        << "\"" << text.toStdString() << "\" at " << size << " pixels, U+"
+                        << QString::number(s.thousands.unicode(), 16).toStdString();
+                }
+        }
 }
 
 TEST_F(FieldInWindow, InputMethodTextGoesThroughTheTypingCheck)
