@@ -5,23 +5,28 @@
 #include "amount_rules/edit_rules.h"
 #include "platform/console.h"
 #include "platform/error_text.h"
+#include "platform/locale_separators.h"
 #include "platform/program_name.h"
 
 #include <QByteArray>
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
 namespace batch_conversion {
 
+text_conversion::TextConverter converterFor(const QLocale& numbers, conversion::Direction direction)
+{
+    const bool grouping = !(numbers.numberOptions() & QLocale::OmitGroupSeparator) && numbers.language() != QLocale::C;
+    return text_conversion::TextConverter(direction, platform::separatorsOf(numbers), grouping);
+}
+
 text_conversion::TextConverter converterForLocale(conversion::Direction direction)
 {
-    const QLocale locale; // the system's: LC_ALL, else LC_NUMERIC, else LANG
-    const bool grouping = !(locale.numberOptions() & QLocale::OmitGroupSeparator)
-                          && locale.language() != QLocale::C;
-    return text_conversion::TextConverter(direction, platform::separatorsOf(locale), grouping);
+    return converterFor(platform::numberLocale(), direction);
 }
 
 namespace {
@@ -57,9 +62,9 @@ public:
         return m_used < kBlock || flush() || outputLost();
     }
 
-    // Everything written and flushed; false (and said on the error stream)
-    // when some of it was lost.
-    bool finish()
+    // Everything converted so far handed to the reader; false (and said on
+    // the error stream) when some of it was lost.
+    bool sendOut()
     {
         if (m_lost || !flush() || std::fflush(m_out) != 0 || std::ferror(m_out))
             return outputLost();
@@ -126,19 +131,21 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
         for (const QString& a : amounts)
             if (!o.line(a))
                 break;
-        return o.finish() && !o.failed() ? 0 : 1;
+        return o.sendOut() && !o.failed() ? 0 : 1;
     }
 
-    // Standard input a block at a time. A line whose amount is longer than
-    // a field takes is not kept whole: its first part is enough to report
-    // it. The blanks before an amount are passed over as they come, however
-    // many, so that what is kept of a line always starts at its amount.
+    // Standard input as each read gives it: a file a block at a time, a
+    // terminal or a pipe a line or a few as they come, each answered before
+    // the next is waited for. A line whose amount is longer than a field
+    // takes is not kept whole: its first part is enough to report it. The
+    // blanks before an amount are passed over as they come, however many, so
+    // that what is kept of a line always starts at its amount.
     Output o(converter, out, err, "línea");
     // At most four bytes a character: what is kept is still more than a
     // field takes, and is refused as such.
     constexpr qsizetype kLineBytesKept = edit_rules::kMaxTextLength * 4 + 8;
     std::vector<char> block(1 << 16);
-    QByteArray line; // a line that began in an earlier block, from its amount on
+    QByteArray line; // a line that began in an earlier read, from its amount on
     std::vector<char16_t> ascii(static_cast<size_t>(kLineBytesKept)); // a plain ASCII line as text
     const auto convert = [&](const char* b, const char* e) {
         // Plain ASCII, the common case, widened in place; any other line
@@ -155,10 +162,16 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
     bool lost = false;
     bool first = true;
     bool partial = false; // a line began and has not ended (its blanks may be all of it so far)
+    int readError = 0;
     while (!lost) {
-        const size_t n = std::fread(block.data(), 1, block.size(), in);
-        if (n == 0)
+        // What is converted goes out before more input is waited for.
+        if (!o.sendOut())
+            return 1;
+        const qint64 n = platform::readSome(in, block.data(), qint64(block.size()));
+        if (n <= 0) {
+            readError = n < 0 ? errno : 0;
             break;
+        }
         const char* p = block.data();
         const char* end = p + n;
         // A byte-order mark at the very start (as Windows editors save
@@ -172,11 +185,11 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
                 while (p < end && isBlank(*p))
                     ++p;
                 if (p == end)
-                    break; // the line goes on in the next block
+                    break; // the line goes on in the next read
             }
             const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
             const char* stop = nl ? nl : end;
-            if (nl && line.isEmpty()) { // a whole line in this block
+            if (nl && line.isEmpty()) { // a whole line in this read
                 lost = !convert(p, std::min(nl, p + kLineBytesKept));
             } else {
                 line.append(p, std::min<qsizetype>(stop - p, kLineBytesKept - line.size()));
@@ -191,12 +204,15 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
             p = nl + 1;
         }
     }
-    if (partial && !lost) // a last line without its ending
+    // A last line without its ending is an amount when the input ended
+    // there; cut off by a failed read, it is no amount and gets no result.
+    if (partial && !lost && readError == 0)
         convert(line.cbegin(), line.cend());
-    if (!o.finish())
+    if (!o.sendOut())
         return 1;
-    if (std::ferror(in)) {
-        platform::writeText(err, platform::programMessage(QStringLiteral("no se puede leer la entrada\n")));
+    if (readError != 0) {
+        platform::writeText(err, platform::programMessage(QStringLiteral("no se puede leer la entrada: %1\n")
+                                                              .arg(platform::systemReason(readError))));
         return 1;
     }
     return o.failed() ? 1 : 0;

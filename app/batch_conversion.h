@@ -4,6 +4,7 @@
 
 #include "converter/text_conversion.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -17,20 +18,26 @@
 // bus; only QtCore is used.
 namespace batch_conversion {
 
-// The separators and grouping of the locale that LC_ALL, LC_NUMERIC and LANG
-// choose, in that order.
+// Amounts written as in `numbers`: its separators, and thousands grouped
+// unless it is the C locale or omits its group separator.
+text_conversion::TextConverter converterFor(const QLocale& numbers, conversion::Direction direction);
+// As the user writes numbers (platform::numberLocale()).
 text_conversion::TextConverter converterForLocale(conversion::Direction direction);
 
 // Converts each of `amounts`, or, with none, each line of `in` until its end,
-// writing one result a line to `out` as it goes (memory stays constant
+// writing one result a line to `out` as it goes: what each read of `in`
+// brings is converted and handed on before the next read, so a terminal or an
+// open pipe has each line's answer as soon as the line is in (memory stays constant
 // whatever the input's size) and each failure to `err` with its line (or
 // argument) number: "trocalia: línea 3: 'abc' no es un valor punto flotante
 // válido." (the line's control characters shown as escapes). A failed line
 // leaves an empty line in `out`, so the lines stay aligned. An output that
 // takes not all it is given (a full disk, a closed stream) ends the run at
 // once, said on `err` with the system's reason, and leaves `out`'s error flag
-// set; a reader that has gone (a broken pipe) is not told. Returns the exit
-// status: 1 if any line failed or the output was lost, else 0.
+// set; a reader that has gone (a broken pipe) is not told. Input that cannot
+// be read ends the run, said with the system's reason; a line it cut off gets
+// no result. Returns the exit status: 1 if any line failed, the input could
+// not be read or the output was lost, else 0.
 int run(const text_conversion::TextConverter& converter, const QStringList& amounts, std::FILE* in, std::FILE* out, std::FILE* err);
 
 } // namespace batch_conversion

@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <locale.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -34,6 +36,15 @@ bool writeText(std::FILE* stream, QStringView text)
 {
     const QByteArray bytes = text.toLocal8Bit();
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+}
+
+qint64 readSome(std::FILE* stream, char* buffer, qint64 size)
+{
+    for (;;) {
+        const ssize_t n = ::read(fileno(stream), buffer, size_t(size));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
 }
 
 // The toolkit takes the locale's text to be UTF-8, as the desktop does.

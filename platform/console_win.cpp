@@ -62,6 +62,14 @@ bool writeText(std::FILE* stream, QStringView text)
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
+// The runtime's own read, in the stream's text mode: a line's "\r\n" comes as
+// "\n", and Ctrl+Z (typed at a console as Ctrl+Z and Enter) ends the input.
+qint64 readSome(std::FILE* stream, char* buffer, qint64 size)
+{
+    const int n = _read(_fileno(stream), buffer, unsigned(std::min<qint64>(size, 1 << 30)));
+    return n;
+}
+
 // The C runtime's reason, in the system's code page.
 QString systemReason(int error)
 {

@@ -26,4 +26,9 @@ Separators separatorsOf(const QLocale& locale);
 // The separators of the user's current default locale (QLocale()).
 Separators currentSeparators();
 
+// The locale the user's numbers are written in, as the system's settings
+// name it for numbers alone (apart from the language of messages): its
+// separators and whether it groups thousands.
+QLocale numberLocale();
+
 } // namespace platform

@@ -29,4 +29,11 @@ Separators currentSeparators()
     return separatorsFrom(userSetting(LOCALE_SDECIMAL), userSetting(LOCALE_STHOUSAND));
 }
 
+// The regional settings are one format for numbers and dates alike, which Qt's
+// system locale follows.
+QLocale numberLocale()
+{
+    return QLocale();
+}
+
 } // namespace platform

@@ -2,18 +2,30 @@
 // Tests: converting amounts from the command line and from a stream, against the exact decimal conversion.
 #include "app/batch_conversion.h"
 
+#include "platform/console.h"
+
 #include "support/decimal_oracle.h"
 #include "support/printers.h"
 #include "support/separators.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
 using conversion::Direction;
 using text_conversion::TextConverter;
@@ -204,22 +216,217 @@ TEST(BatchConversion, BlanksAndAByteOrderMarkBeforeAnAmount)
     }
 }
 
-// Input that cannot be read ends the conversion as a failure, said once.
+// The run on its own thread, reading `in` and writing to a pipe whose other
+// end the test reads as a reader at a terminal would, line by line.
+class Conversation {
+public:
+    Conversation(const TextConverter& c, int in)
+    {
+        int out[2], err[2];
+        EXPECT_EQ(::pipe(out), 0);
+        EXPECT_EQ(::pipe(err), 0);
+        m_out = out[0];
+        m_err = err[0];
+        m_in = ::fdopen(in, "r");
+        m_outWrite = ::fdopen(out[1], "w");
+        m_errWrite = ::fdopen(err[1], "w");
+        std::setvbuf(m_errWrite, nullptr, _IONBF, 0); // as standard error is
+        m_thread = std::thread([this, &c] {
+            m_status = batch_conversion::run(c, {}, m_in, m_outWrite, m_errWrite);
+            std::fclose(m_outWrite);
+            std::fclose(m_errWrite);
+            m_done = true;
+        });
+    }
+    ~Conversation()
+    {
+        m_thread.join();
+        std::fclose(m_in);
+        ::close(m_out);
+        ::close(m_err);
+    }
+
+    // The next line of the answer, without its end, as soon as it is out;
+    // nullopt when none comes in time (five seconds unless told).
+    std::optional<std::string> answer(int waitMs = 5000) { return lineFrom(m_out, m_outSeen, waitMs); }
+    std::optional<std::string> complaint() { return lineFrom(m_err, m_errSeen, 5000); }
+
+    // The run's status once it has ended by itself; nullopt when it is still
+    // waiting after five seconds.
+    std::optional<int> ended()
+    {
+        for (int i = 0; i < 500 && !m_done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return m_done ? std::optional<int>(m_status) : std::nullopt;
+    }
+
+private:
+    static std::optional<std::string> lineFrom(int fd, std::string& seen, int waitMs)
+    {
+        for (;;) {
+            const size_t nl = seen.find('\n');
+            if (nl != std::string::npos) {
+                const std::string line = seen.substr(0, nl);
+                seen.erase(0, nl + 1);
+                return line;
+            }
+            pollfd p{fd, POLLIN, 0};
+            char buf[256];
+            if (::poll(&p, 1, waitMs) != 1)
+                return std::nullopt;
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0)
+                return std::nullopt;
+            seen.append(buf, size_t(n));
+        }
+    }
+
+    std::FILE* m_in;
+    std::FILE* m_outWrite;
+    std::FILE* m_errWrite;
+    int m_out, m_err;
+    std::string m_outSeen, m_errSeen;
+    int m_status = -1;
+    std::atomic<bool> m_done = false;
+    std::thread m_thread;
+};
+
+void send(int fd, const std::string& bytes)
+{
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+}
+
+// A pipe that stays open, fed a line at a time by a program that waits for
+// each answer (a co-process, tail -f): each line is answered before the next
+// is written. Each write is a read of its own, so a byte-order mark that
+// starts a later read is still no mark of the input's start.
+TEST(BatchConversion, EachLineIsAnsweredAsItArrives)
+{
+    const TextConverter euros(Direction::ToEuros, kC, false);
+    int feed[2];
+    ASSERT_EQ(::pipe(feed), 0);
+    {
+        Conversation run(euros, feed[0]);
+        const struct Step {
+            const char* line;
+            const char* answer;
+        } steps[] = {{"\xEF\xBB\xBF" "1000\n", "6.01"}, {"2500\n", "15.03"}, {"\xEF\xBB\xBF" "1000\n", ""}, {"1", nullptr}, {"66386\n", "1000.00"}};
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.line);
+            send(feed[1], s.line);
+            if (s.answer) {
+                EXPECT_EQ(run.answer(), std::optional<std::string>(s.answer));
+            }
+        }
+        const std::string complaint = run.complaint().value_or("");
+        EXPECT_TRUE(complaint.starts_with("trocalia: línea 3: '\\ufeff1000' no es")) << complaint;
+        ::close(feed[1]);
+        EXPECT_EQ(run.ended(), std::optional<int>(1));
+    }
+}
+
+// At a terminal one end of input (Ctrl+D at the start of a line) ends the
+// run, as for cat; a line that Ctrl+D sent without its Enter is answered as
+// the last line.
+TEST(BatchConversion, OneEndOfInputAtATerminalEndsIt)
+{
+    const TextConverter euros(Direction::ToEuros, kC, false);
+    for (const bool lastLineEnded : {true, false}) {
+        SCOPED_TRACE(lastLineEnded ? "after Enter" : "after a line without Enter");
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        ASSERT_GE(terminal, 0);
+        termios mode;
+        ASSERT_EQ(::tcgetattr(terminal, &mode), 0);
+        mode.c_lflag &= ~tcflag_t(ECHO); // what is typed is not echoed back to the master
+        ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &mode), 0);
+        {
+            Conversation run(euros, terminal);
+            send(master, "1000\n");
+            EXPECT_EQ(run.answer(), std::optional<std::string>("6.01"));
+            if (!lastLineEnded) {
+                send(master, "2500\x04");
+                EXPECT_EQ(run.answer(300), std::nullopt); // the line is not over yet
+            }
+            send(master, "\x04");
+            const std::optional<int> status = run.ended();
+            EXPECT_EQ(status, std::optional<int>(0));
+            if (!lastLineEnded) {
+                EXPECT_EQ(run.answer(), std::optional<std::string>("15.03"));
+            }
+            if (!status)
+                send(master, "\x04"); // lets a run that waits for a second end go
+        }
+        ::close(master);
+    }
+}
+
+// Input that cannot be read ends the conversion as a failure, said once
+// with the system's reason: a directory, and a terminal whose other side
+// went away in the middle of a line (every read then fails, EIO). The lines
+// that arrived whole are converted; the one cut off is not.
 TEST(BatchConversion, AFailedReadIsAFailure)
 {
     const TextConverter euros(Direction::ToEuros, kC, false);
-    std::FILE* in = std::fopen("/", "r"); // a directory: every read fails
-    ASSERT_NE(in, nullptr);
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    EXPECT_EQ(batch_conversion::run(euros, {}, in, out, err), 1);
-    std::rewind(err);
-    char said[256] = {};
-    EXPECT_GT(std::fread(said, 1, sizeof said - 1, err), 0u);
-    EXPECT_STREQ(said, "trocalia: no se puede leer la entrada\n");
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
+    const auto said = [](int error) {
+        return "trocalia: no se puede leer la entrada: " + platform::systemReason(error).toStdString();
+    };
+    {
+        const int folder = ::open("/", O_RDONLY);
+        ASSERT_GE(folder, 0);
+        Conversation run(euros, folder);
+        EXPECT_EQ(run.complaint(), std::optional<std::string>(said(EISDIR)));
+        EXPECT_EQ(run.answer(), std::nullopt);
+        EXPECT_EQ(run.ended(), std::optional<int>(1));
+    }
+    {
+        // The master side of a pseudo-terminal: it reads what was written on
+        // the terminal, then EIO once the terminal is closed.
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        ASSERT_GE(terminal, 0);
+        termios mode;
+        ASSERT_EQ(::tcgetattr(terminal, &mode), 0);
+        ::cfmakeraw(&mode);
+        ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &mode), 0);
+        send(terminal, "1000\n1234");
+        ::close(terminal);
+        Conversation run(euros, master);
+        EXPECT_EQ(run.answer(), std::optional<std::string>("6.01"));
+        EXPECT_EQ(run.complaint(), std::optional<std::string>(said(EIO)));
+        EXPECT_EQ(run.ended(), std::optional<int>(1));
+        EXPECT_EQ(run.answer(), std::nullopt); // nothing for "1234"
+    }
+}
+
+// Grouping and separators come from the locale numbers are written in, as a
+// whole: the C locale and a locale that omits its group separator do not
+// group.
+TEST(BatchConversion, TheNumbersLocaleDecidesGrouping)
+{
+    QLocale omitting(QLocale::Spanish, QLocale::Spain);
+    omitting.setNumberOptions(QLocale::OmitGroupSeparator);
+    const struct Case {
+        const char* what;
+        QLocale locale;
+        const char* euros; // of 1234567 pesetas
+    } cases[] = {
+        {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), "7.419,90"},
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "7,419.90"},
+        {"C", QLocale::c(), "7419.90"},
+        {"Spanish without grouping", omitting, "7419,90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(batch_conversion::converterFor(c.locale, Direction::ToEuros).convert(u"1234567").text,
+                  QString::fromUtf8(c.euros));
+    }
 }
 
 // Bad lines are quoted as terminal text: what a terminal would obey (escape

@@ -197,6 +197,40 @@ TEST(CommandLine, AnsweredWithoutADisplay)
     EXPECT_TRUE(QFile::exists(config.filePath(QStringLiteral("trocalia.INI")))); // the window was shown
 }
 
+// The numbers' whole form, separators and grouping alike, follows LC_ALL,
+// else LC_NUMERIC, else LANG; LC_MESSAGES has no say in it.
+TEST(CommandLine, NumbersFollowTheNumbersLocale)
+{
+    const struct Case {
+        QStringList variables; // NAME=value
+        QStringList arguments;
+        const char* out;
+    } cases[] = {
+        {{"LANG=es_ES.UTF-8", "LC_NUMERIC=C"}, {"-p", "1000"}, "166386\n"},
+        {{"LANG=es_ES.UTF-8", "LC_NUMERIC=C"}, {"-e", "1234567"}, "7419.90\n"},
+        {{"LC_NUMERIC=es_ES.UTF-8"}, {"-p", "1000"}, "166.386\n"},
+        {{"LANG=es_ES.UTF-8", "LC_MESSAGES=C"}, {"-p", "1000"}, "166.386\n"},
+        {{"LANG=es_ES.UTF-8", "LC_NUMERIC=en_US.UTF-8", "LC_ALL=C"}, {"-p", "1000"}, "166386\n"},
+        {{"LANG=C", "LC_NUMERIC=", "LC_ALL="}, {"-e", "1234567"}, "7419.90\n"},
+        {{"LANG=en_US.UTF-8", "LC_NUMERIC=", "LC_ALL="}, {"-e", "1234567"}, "7,419.90\n"},
+        {{}, {"-e", "1234567"}, "7419.90\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variables.join(u' ').toStdString());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LC_CTYPE"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& v : c.variables)
+            env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TROCALIA_BINARY), c.arguments);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_EQ(p.readAllStandardOutput(), QByteArray(c.out));
+    }
+}
+
 // An answer that cannot be written is a failure, said on standard error:
 // standard output full or closed, for a conversion and for --help alike. A
 // reader that goes away early (a broken pipe) ends the program without a
