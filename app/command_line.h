@@ -26,9 +26,6 @@ QString helpText();
 // Where the separators come from and where the window's place is kept, as
 // this system has them (command_line_unix.cpp, command_line_win.cpp).
 QString systemHelpText();
-// The program file's own path, whatever it was started as
-// (command_line_unix.cpp, command_line_win.cpp).
-QString programFile();
 QString versionText();
 // The one line for an argument that is neither ours nor Qt's.
 QString unknownText(const QString& argument);

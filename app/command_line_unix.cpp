@@ -3,16 +3,9 @@
 #include "app/command_line.h"
 
 #include "placement/placement_words.h"
-
-#include <QFile>
+#include "platform/program_file.h"
 
 namespace command_line {
-
-QString programFile()
-{
-    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    return self.isEmpty() ? QStringLiteral("trocalia") : self;
-}
 
 QString systemHelpText()
 {
@@ -26,7 +19,7 @@ QString systemHelpText()
                "La posición de la ventana se guarda en $XDG_CONFIG_HOME/%1 si es una\n"
                "ruta absoluta, y si no en ~/.config/%1 (~ es $HOME o, sin ella, la\n"
                "carpeta personal de la cuenta). Más en trocalia(1).\n")
-        .arg(placement_rules::iniFileName(programFile()));
+        .arg(placement_rules::iniFileName(platform::programFile()));
 }
 
 } // namespace command_line

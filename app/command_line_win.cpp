@@ -3,17 +3,9 @@
 #include "app/command_line.h"
 
 #include "placement/placement_words.h"
-
-#include <windows.h>
+#include "platform/program_file.h"
 
 namespace command_line {
-
-QString programFile()
-{
-    wchar_t path[32768];
-    const DWORD n = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
-    return n > 0 && n < std::size(path) ? QString::fromWCharArray(path, int(n)) : QStringLiteral("trocalia.exe");
-}
 
 QString systemHelpText()
 {
@@ -25,7 +17,7 @@ QString systemHelpText()
                "entonces 1.\n"
                "\n"
                "La posición de la ventana se guarda en %APPDATA%\\%1.\n")
-        .arg(placement_rules::iniFileName(programFile()));
+        .arg(placement_rules::iniFileName(platform::programFile()));
 }
 
 } // namespace command_line

@@ -12,5 +12,7 @@ extern "C" int trocalia_window_main(int argc, char** argv);
 
 // Runs trocalia_window_main, wherever it is: linked in (Windows, one program
 // file) or in the module beside the program (Linux), loaded for it. A module
-// that cannot be loaded is said on standard error, status 1.
+// that cannot be loaded is said on standard error, status 1. The console twin
+// of the Windows program starts the windowed program instead and returns at
+// once.
 int runWindow(int argc, char** argv);

@@ -2,48 +2,114 @@
 // On Linux the window's code is a module beside the program, loaded only when a window is wanted.
 #include "app/window_main.h"
 
-#include "app/command_line.h"
-
 #include "platform/console.h"
+#include "platform/program_file.h"
 #include "platform/program_name.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
-// Where the module is: beside the program in its build folder, else where
-// the installation puts it (TROCALIA_WINDOW_MODULE, from the program's folder).
-// Both are found from the program file itself, never from the environment
-// or the current folder: where the program file is not known, the
-// installation's own place.
-QByteArray modulePath()
+// Where the module may be, in the order it is looked for: beside the program
+// (its build folder, or a copy kept together with its module), where the
+// installation puts it as seen from the program's folder (an installation
+// moved whole), and the installation's own place (a copied or renamed
+// program). All are found from the program file itself, never from the
+// environment or the current folder; where the program file is not known,
+// the installation's own place alone.
+QStringList modulePlaces()
 {
-    const QFileInfo program(command_line::programFile());
+    const QString installed = QStringLiteral(TROCALIA_WINDOW_MODULE_INSTALLED);
+    const QFileInfo program(platform::programFile());
     if (!program.isAbsolute())
-        return QByteArrayLiteral(TROCALIA_WINDOW_MODULE_INSTALLED);
+        return {installed};
     const QString folder = program.absolutePath();
-    const QString beside = folder + QStringLiteral("/" TROCALIA_WINDOW_MODULE_NAME);
-    if (QFileInfo::exists(beside))
-        return QFile::encodeName(beside);
-    return QFile::encodeName(folder + QStringLiteral("/" TROCALIA_WINDOW_MODULE));
+    QStringList places{folder + QStringLiteral("/" TROCALIA_WINDOW_MODULE_NAME),
+                       folder + QStringLiteral("/" TROCALIA_WINDOW_MODULE)};
+    if (!places.contains(installed))
+        places << installed;
+    return places;
+}
+
+// Whether what the module's headers name lies inside its file: a module cut
+// short (a full disk while it was installed or copied) would otherwise be
+// mapped, and the loader would die reading the part that is not there.
+bool whole(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    ElfW(Ehdr) header {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
+              && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header);
+    const auto size = static_cast<unsigned long long>(st.st_size);
+    const auto inside = [size](unsigned long long offset, unsigned long long length) {
+        return offset <= size && length <= size - offset;
+    };
+    ok = ok && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_ident[EI_CLASS] == (__ELF_NATIVE_CLASS == 64 ? ELFCLASS64 : ELFCLASS32)
+         && header.e_phentsize == sizeof(ElfW(Phdr)) && header.e_phnum > 0
+         && inside(header.e_phoff, static_cast<unsigned long long>(header.e_phnum) * header.e_phentsize)
+         && (header.e_shnum == 0
+             || inside(header.e_shoff, static_cast<unsigned long long>(header.e_shnum) * header.e_shentsize));
+    if (ok) {
+        std::vector<ElfW(Phdr)> segments(header.e_phnum);
+        const auto bytes = ssize_t(segments.size() * sizeof(ElfW(Phdr)));
+        ok = ::pread(fd, segments.data(), size_t(bytes), off_t(header.e_phoff)) == bytes;
+        for (const ElfW(Phdr)& s : segments)
+            ok = ok && (s.p_type == PT_NULL || inside(s.p_offset, s.p_filesz));
+    }
+    ::close(fd);
+    return ok;
+}
+
+void say(const QString& text)
+{
+    platform::writeText(stderr, platform::programMessage(text + u'\n'));
 }
 
 } // namespace
 
 int runWindow(int argc, char** argv)
 {
-    const QByteArray path = modulePath();
+    const QStringList places = modulePlaces();
+    QString found;
+    for (const QString& place : places) {
+        if (QFileInfo::exists(place)) {
+            found = place;
+            break;
+        }
+    }
+    if (found.isEmpty()) {
+        say(QStringLiteral("no se encuentra el código de la ventana; se ha buscado en %1")
+                .arg(platform::printable(places.join(QStringLiteral(", ")))));
+        return 1;
+    }
+    const QByteArray path = QFile::encodeName(found);
+    if (!whole(path)) {
+        say(QStringLiteral("el código de la ventana está dañado (%1); vuelva a instalar el programa")
+                .arg(platform::printable(found)));
+        return 1;
+    }
     void* module = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
     using Main = int (*)(int, char**);
     const auto main = module ? reinterpret_cast<Main>(::dlsym(module, "trocalia_window_main")) : nullptr;
     if (!main) {
         const char* why = ::dlerror();
-        platform::writeText(stderr, platform::programMessage(
-                                        QStringLiteral("no se puede cargar la ventana (%1)\n")
-                                            .arg(QString::fromLocal8Bit(why ? why : path.constData()))));
+        say(QStringLiteral("no se puede cargar la ventana (%1)")
+                .arg(platform::printable(QString::fromLocal8Bit(why ? why : path.constData()))));
         return 1;
     }
     // The module stays loaded to the end: its objects live until the program ends.

@@ -8,6 +8,7 @@
 #include "placement/watched_window.h"
 #include "platform/config_location.h"
 #include "platform/ini_file.h"
+#include "platform/program_file.h"
 #include "platform/services.h"
 
 #include <QCloseEvent>
@@ -50,7 +51,7 @@ QString PlacementStore::iniFileName() const
 {
     if (!m_iniFileName.isEmpty())
         return m_iniFileName;
-    return placement_rules::iniFileName(QCoreApplication::applicationFilePath());
+    return placement_rules::iniFileName(platform::programFile());
 }
 
 QString PlacementStore::iniPath() const

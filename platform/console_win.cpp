@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 #include <io.h>
 #include <windows.h>
@@ -62,12 +64,38 @@ bool writeText(std::FILE* stream, QStringView text)
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
-// The runtime's own read, in the stream's text mode: a line's "\r\n" comes as
-// "\n", and Ctrl+Z (typed at a console as Ctrl+Z and Enter) ends the input.
+// A console is read as characters (ReadConsoleW), a line at a time as it is
+// typed, and handed on in the system's code page, as a file's text comes:
+// Ctrl+Z typed at the start of a line, then Enter, ends the input, as at
+// every Windows prompt (what was typed on its line before it is the last
+// line). A file or a pipe is read as the runtime reads it in text mode: a
+// line's "\r\n" comes as "\n", a Ctrl+Z byte ends it.
 qint64 readSome(std::FILE* stream, char* buffer, qint64 size)
 {
-    const int n = _read(_fileno(stream), buffer, unsigned(std::min<qint64>(size, 1 << 30)));
-    return n;
+    static bool consoleEnded = false;
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &mode))
+        return _read(_fileno(stream), buffer, unsigned(std::min<qint64>(size, 1 << 30)));
+    if (consoleEnded)
+        return 0;
+    // At most two bytes a character in any of the system's code pages.
+    wchar_t chars[4096];
+    const DWORD want = DWORD(std::min<qint64>(qint64(std::size(chars)), size / 2));
+    DWORD got = 0;
+    if (!ReadConsoleW(h, chars, want, &got, nullptr)) {
+        errno = EIO;
+        return -1;
+    }
+    QString text = QString::fromWCharArray(chars, int(got));
+    const qsizetype end = text.indexOf(QChar(0x1A));
+    if (end >= 0) {
+        consoleEnded = true;
+        text.truncate(end);
+    }
+    const QByteArray bytes = text.toLocal8Bit();
+    std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
+    return bytes.size();
 }
 
 // The C runtime's reason, in the system's code page.

@@ -10,6 +10,10 @@
 
 #include <csignal>
 
+#include <elf.h>
+#include <link.h>
+#include <sys/auxv.h>
+
 namespace {
 
 // Whether the process catches SIGTERM yet (its handler is installed).
@@ -24,7 +28,118 @@ bool catchesSigterm(qint64 pid)
     return false;
 }
 
+// The dynamic loader this process was started with: the program's is the same.
+QString dynamicLoader()
+{
+    const auto* headers = reinterpret_cast<const ElfW(Phdr)*>(getauxval(AT_PHDR));
+    const auto count = getauxval(AT_PHNUM);
+    uintptr_t bias = 0;
+    for (unsigned long i = 0; i < count; ++i)
+        if (headers[i].p_type == PT_PHDR)
+            bias = reinterpret_cast<uintptr_t>(headers) - headers[i].p_vaddr;
+    for (unsigned long i = 0; i < count; ++i)
+        if (headers[i].p_type == PT_INTERP)
+            return QString::fromLocal8Bit(reinterpret_cast<const char*>(bias + headers[i].p_vaddr));
+    return {};
+}
+
+// Starts `command` and, once its window is up (it catches SIGTERM), ends it
+// as a session would; true when it showed and ended normally.
+bool showsItsWindow(QProcess& p, const QString& command, const QStringList& arguments)
+{
+    p.start(command, arguments);
+    if (!p.waitForStarted())
+        return false;
+    for (int i = 0; i < 1000 && !catchesSigterm(p.processId()) && p.state() == QProcess::Running; ++i)
+        QTest::qSleep(5);
+    if (!catchesSigterm(p.processId()))
+        return false;
+    ::kill(pid_t(p.processId()), SIGTERM);
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 } // namespace
+
+// The window's code is found from the program file, wherever the program is:
+// beside it, in the installation's place seen from the program's folder, or
+// in the installation's own place; a copy renamed keeps its own placement
+// file. A module that is not found is said with the places looked in; one cut
+// short is said to be damaged, before it is loaded. Run through the dynamic
+// loader, the program is still itself.
+TEST(WindowModule, FoundFromTheProgramFileAndCheckedBeforeLoading)
+{
+    const QString module = QFileInfo(QStringLiteral(TROCALIA_BINARY)).absolutePath()
+                           + QStringLiteral("/libtrocalia-window.so");
+    QFile whole(module);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray moduleBytes = whole.readAll();
+    const QString loader = dynamicLoader();
+    ASSERT_FALSE(loader.isEmpty());
+    enum Shows { Window, NotFound, Damaged };
+    const struct Case {
+        const char* what;
+        const char* moduleAt; // inside the temporary folder, or nullptr
+        qsizetype moduleBytes; // how much of the module is there (-1: all)
+        bool throughLoader;
+        Shows shows;
+    } cases[] = {
+        {"renamed, its module beside it", "bin/libtrocalia-window.so", -1, false, Window},
+        {"renamed, in an installation moved whole", "lib/trocalia/libtrocalia-window.so", -1, false, Window},
+        {"renamed, alone", nullptr, 0, false, NotFound},
+        {"the module cut short", "bin/libtrocalia-window.so", 100000, false, Damaged},
+        {"the module cut in its header", "bin/libtrocalia-window.so", 40, false, Damaged},
+        {"the module empty", "bin/libtrocalia-window.so", 0, false, Damaged},
+        {"through the loader", "bin/libtrocalia-window.so", -1, true, Window},
+        {"through the loader, alone", nullptr, 0, true, NotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir place, config;
+        ASSERT_TRUE(QDir(place.path()).mkpath(QStringLiteral("bin")));
+        const QString program = place.filePath(QStringLiteral("bin/conv"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TROCALIA_BINARY), program));
+        if (c.moduleAt) {
+            const QString at = place.filePath(QString::fromLatin1(c.moduleAt));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(at).absolutePath()));
+            QFile f(at);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.moduleBytes < 0 ? moduleBytes : moduleBytes.left(c.moduleBytes));
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        p.setProcessEnvironment(env);
+        const QString command = c.throughLoader ? loader : program;
+        const QStringList arguments = c.throughLoader ? QStringList{program} : QStringList{};
+        if (c.shows == Window) {
+            EXPECT_TRUE(showsItsWindow(p, command, arguments)) << p.readAllStandardError().constData();
+            EXPECT_EQ(QDir(config.path()).entryList(QDir::Files), QStringList{"conv.INI"});
+            continue;
+        }
+        p.start(command, arguments);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(p.readAllStandardError());
+        const QString bin = QFileInfo(program).canonicalPath();
+        const QString expected = c.shows == NotFound
+                                     ? QStringLiteral("trocalia: no se encuentra el código de la ventana; se ha buscado en "
+                                                      "%1/libtrocalia-window.so, %1/../lib/trocalia/libtrocalia-window.so, /")
+                                           .arg(bin)
+                                     : QStringLiteral("trocalia: el código de la ventana está dañado (%1/libtrocalia-window.so)")
+                                           .arg(bin);
+        EXPECT_TRUE(said.startsWith(expected)) << said.toStdString();
+        EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
+        EXPECT_TRUE(QDir(config.path()).isEmpty());
+    }
+
+    // --help through the loader names the program's own placement file.
+    QProcess help;
+    help.start(loader, {QStringLiteral(TROCALIA_BINARY), QStringLiteral("--help")});
+    ASSERT_TRUE(help.waitForFinished(30000));
+    const QByteArray text = help.readAllStandardOutput();
+    EXPECT_TRUE(text.contains("/trocalia.INI si es una")) << text.constData();
+}
 
 // The program ended by its session or its terminal: SIGTERM, SIGHUP and
 // SIGINT close the window as the user would, which saves its place, and the

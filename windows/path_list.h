@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A PATH value as a list of folders: one folder put on it or taken off it, every other entry left as it was.
+#pragma once
+
+#include <string>
+
+// The installer puts the program's folder on the system's PATH and the
+// uninstaller takes it off: entries are separated by ";", and an entry names
+// the folder when it is the same path but for letter case, a last "\" and
+// surrounding quotes ("C:\Program Files\Trocalia\" is C:\program files\trocalia).
+// Nothing else of the value changes: the order, empty entries, variables such
+// as %SystemRoot% and the other entries' spelling stay. It does not look at the
+// disk.
+namespace path_list {
+
+// `path` with `folder` at its end, or `path` itself when an entry already
+// names it. "C:\Windows" + "C:\T" gives "C:\Windows;C:\T"; "" gives "C:\T".
+std::wstring withFolder(const std::wstring& path, const std::wstring& folder);
+
+// `path` without the entries that name `folder` (and the separator each
+// leaves). "C:\A;C:\T;C:\B" - "C:\T" gives "C:\A;C:\B".
+std::wstring withoutFolder(const std::wstring& path, const std::wstring& folder);
+
+} // namespace path_list
