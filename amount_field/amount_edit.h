@@ -59,6 +59,12 @@ public:
     // edit_rules::kMaxTextLength, is refused whole with a beep and leaves
     // no trace: the text, the undo history and the other field stay as they were.
     void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
+    // The user's new text for the whole field from outside the keyboard and
+    // the clipboard (assistive technology setting the field's value):
+    // checked as a paste over the whole text, refused the same way, and taken
+    // as the user's change, which the window converts. In the active window
+    // the field is entered first, as by a click. Returns whether it was taken.
+    bool replaceChecked(const QString& replacement);
 
     // The undo history of what the user typed, as far as it is kept.
     const EditHistory& history() const { return m_model.history(); }

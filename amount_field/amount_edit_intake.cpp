@@ -38,6 +38,18 @@ void AmountEdit::pasteChecked(QClipboard::Mode mode)
     take(m_model.insertion(text(), at.start, at.length, QGuiApplication::clipboard()->text(mode)));
 }
 
+bool AmountEdit::replaceChecked(const QString& replacement)
+{
+    if (isReadOnly())
+        return false;
+    if (isActiveWindow() && !hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+        if (!hasFocus())
+            return false; // the other field may not be left: it said why
+    }
+    return take(m_model.insertion(text(), 0, int(text().size()), replacement));
+}
+
 // A middle click pastes the X11 selection where the desktop has one.
 void AmountEdit::mouseReleaseEvent(QMouseEvent* e)
 {

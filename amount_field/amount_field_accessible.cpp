@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The amount field as assistive technology reads it: the text it shows, where each character is.
+// The amount field as assistive technology reads and sets it: the text it shows, where each character is, a text set as the user's.
 #include "amount_field/amount_field_accessible.h"
 
 #include "amount_field/amount_field.h"
@@ -10,7 +10,9 @@
 
 namespace {
 
-class AmountFieldAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class AmountFieldAccessible final : public QAccessibleWidget,
+                                    public QAccessibleTextInterface,
+                                    public QAccessibleEditableTextInterface {
 public:
     explicit AmountFieldAccessible(AmountField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
 
@@ -29,6 +31,8 @@ public:
     {
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
     QString text(QAccessible::Text t) const override
@@ -37,6 +41,30 @@ public:
             return shown();
         return QAccessibleWidget::text(t);
     }
+    // A value set (UI Automation's Value pattern, AT-SPI's text contents) is
+    // the user's new text: checked as a paste, then converted, or refused
+    // with a beep. An open calculator is closed first, its number not taken.
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value)
+            return QAccessibleWidget::setText(t, text);
+        if (field()->isCalculatorOpen())
+            field()->closeCalculator(false);
+        field()->replaceChecked(text);
+    }
+    // An edit of the text it shows, by assistive technology: the whole text
+    // so made is the user's new text, as a value set.
+    void deleteText(int start, int end) override { edit(start, end, {}); }
+    void insertText(int offset, const QString& text) override { edit(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override { edit(start, end, text); }
+    void edit(int start, int end, const QString& text)
+    {
+        const QString s = shown();
+        end = qBound(0, end, int(s.size()));
+        start = qBound(0, start, end);
+        setText(QAccessible::Value, s.left(start) + text + s.mid(end));
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();

@@ -48,6 +48,39 @@ TEST_F(Accessibility, FieldsAreNamedByTheirLabelsAndReadAsShown)
     key(Qt::Key_Escape);
 }
 
+// A value set by assistive technology (UI Automation's Value pattern, AT-SPI's
+// text contents) is the user's edit of the whole text: checked as a paste,
+// then converted into the other field; a text that is no amount is refused
+// whole with a beep, and both fields stay as they were.
+TEST_F(Accessibility, AValueSetIsTheUsersEditAndConverts)
+{
+    const struct Case {
+        const char* what;
+        bool intoEuros;
+        QString value;
+        const char* pesetas; // as each field shows it afterwards
+        const char* euros;
+        int beeps;
+    } cases[] = {
+        {"pesetas", false, QStringLiteral("2000"), "2.000", "12,02", 0},
+        {"euros, the field not entered", true, QStringLiteral("6,01"), "1.000", "6,01", 0},
+        {"not an amount", false, QStringLiteral("abc"), "1.000", "6,01", 1},
+        {"longer than a field takes", false, QString(20001, u'1'), "1.000", "6,01", 1},
+        {"grouped as typed", false, QStringLiteral("1.500.000"), "1.500.000", "9.015,18", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AmountField* into = c.intoEuros ? euros : pesetas;
+        const int beepsBefore = fakes.beeper.beeps;
+        of(into)->setText(QAccessible::Value, c.value);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownText(of(pesetas)), QString::fromUtf8(c.pesetas));
+        EXPECT_EQ(shownText(of(euros)), QString::fromUtf8(c.euros));
+        EXPECT_EQ(fakes.beeper.beeps - beepsBefore, c.beeps);
+    }
+    EXPECT_FALSE(of(pesetas)->state().readOnly);
+}
+
 TEST_F(Accessibility, CourtesyLinkIsALinkThatCanBePressed)
 {
     QAccessibleInterface* link = of(window->siteLink);

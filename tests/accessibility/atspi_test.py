@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program as a screen reader would, through the Linux
 accessibility bus (AT-SPI): the two amount fields by their labels' names and
-the text they show, the courtesy link, and the error box; and what a middle
+the text they show, a text set on them (converted, or refused), the courtesy
+link, and the error box; and what a middle
 click pastes from the X11 selection, which only a real X server has.
 
     atspi_test.py PROGRAM SITE_ADDRESS
@@ -98,6 +99,20 @@ def main():
         wait_for(lambda: text_of(pesetas) == "1.000", "the peseta field to read 1.000")
         wait_for(lambda: text_of(euros) == "6,01", "the euro field to read 6,01")
 
+        # A screen reader sets a field's text: the user's edit, converted;
+        # a text that is no amount is refused and changes nothing.
+        pesetas.queryEditableText().setTextContents("2000")
+        wait_for(lambda: text_of(pesetas) == "2.000" and text_of(euros) == "12,02",
+                 "the text contents 2000 set on PESETAS to give 12,02 euros (they read %r and %r)"
+                 % (text_of(pesetas), text_of(euros)))
+        euros.queryEditableText().setTextContents("6,01")
+        wait_for(lambda: text_of(pesetas) == "1.000", "the text contents 6,01 set on EUROS to give 1.000 pesetas")
+        pesetas.queryEditableText().setTextContents("abc")
+        time.sleep(0.5)
+        if (text_of(pesetas), text_of(euros)) != ("1.000", "6,01"):
+            fail("the text contents abc changed the fields: %r, %r" % (text_of(pesetas), text_of(euros)))
+        # (Each set entered its field: the peseta field has the focus again.)
+
         # An overflowing euro amount: the error box reads out its message.
         xdotool("key", "Tab")
         xdotool("type", "--delay", "50", "8E4929")
@@ -137,7 +152,8 @@ def main():
                 wait_for(lambda: text_of(euros) == want_euros and text_of(pesetas) == want_pesetas,
                          "a middle click with %r selected to give euros %r and pesetas %r"
                          % (selection, want_euros, want_pesetas), timeout=5)
-        print("ok: fields PESETAS and EUROS read %r and %r, link %r, error box read, middle click pasted"
+        print("ok: fields PESETAS and EUROS read %r and %r and take a value set, link %r, error box read, "
+              "middle click pasted"
               % ("1.000", "6,01", site))
     finally:
         proc.terminate()

@@ -10,8 +10,11 @@ byte-order mark too, which it keeps), saves its place
 when the session ends, starts minimised when it was closed minimised, and
 reports a full disk in the error box; its command line converts and its
 --help names where Windows keeps the place; the installer
-installs silently, the program runs from where it put it, and the uninstaller
-leaves nothing behind. Usage: smoke_test.py BUILD (WINEPREFIX set)."""
+installs silently, the program runs from where it put it, a new command
+prompt finds trocalia.com on PATH and waits for its answers, a bare
+"trocalia" there and the Start menu open the window alone; an upgrade and an
+uninstall close the open window first, and change nothing when they cannot
+close the program; the uninstaller leaves nothing behind, PATH as it was. Usage: smoke_test.py BUILD (WINEPREFIX set)."""
 import glob, os, re, shutil, subprocess, sys, time
 
 build = os.path.abspath(sys.argv[1])
@@ -295,21 +298,185 @@ try:
     # The installer.
     r = run("wine", setup, "/S", timeout=180)
     installed = os.path.join(prefix, "drive_c", "Program Files", "Trocalia")
-    check(os.path.exists(os.path.join(installed, "trocalia.exe")), f"the installer puts trocalia.exe in {installed}")
-    links = glob.glob(os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu",
-                                   "Programs", "Trocalia.lnk"))
+    installed_exe = os.path.join(installed, "trocalia.exe")
+    win_installed = "C:\\Program Files\\Trocalia"
+    check(r.returncode == 0 and os.path.exists(installed_exe)
+          and os.path.exists(os.path.join(installed, "trocalia.com")),
+          f"the installer puts trocalia.exe and trocalia.com in {installed} (status {r.returncode})")
+    start_menu = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
+    links = glob.glob(os.path.join(start_menu, "Trocalia.lnk"))
     check(len(links) == 1, "and a Start menu entry")
     r = run("wine", "C:\\Program Files\\Trocalia\\trocalia.exe", "--a-pesetas", "6,01")
     check(r.stdout.strip() == "1.000", f"the installed program runs ({r.stdout.strip()!r})")
+
+    def system_path():
+        r = run("wine", "reg", "query", "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
+                "/v", "Path")
+        m = re.search(r"Path\s+REG_\w+\s+(.*)", r.stdout)
+        return m.group(1).strip() if m else None
+
+    path_before = system_path()
+    check(path_before is not None and path_before.split(";").count(win_installed) == 1,
+          f"and puts its folder on the system's PATH once ({path_before!r})")
+    # A new command prompt, elsewhere, finds it there: trocalia.com answers
+    # before the prompt returns, with the status of the Linux program.
+    for command, status, out in (("cd /d C:\\ && trocalia -e 1000", 0, "6,01"),
+                                 ("cd /d C:\\ && trocalia --bogus", 2, ""),
+                                 ("cd /d C:\\ && trocalia -e 1000 abc", 1, "6,01")):
+        r = run("wine", "cmd", "/c", command, timeout=60, encoding="cp1252")
+        check(r.returncode == status and r.stdout.split() == out.split(),
+              f"in a new prompt '{command}' gives {out!r}, status {status} ({r.stdout.split()}, {r.returncode})")
+    r = run("wine", "cmd", "/c", "trocalia -e", input="1000\n2500\n", timeout=60, encoding="cp1252")
+    check(r.stdout.split() == ["6,01", "15,03"] and r.returncode == 0,
+          f"and reads a list line by line ({r.stdout.split()}, {r.returncode})")
+    # A bare "trocalia" at the prompt opens the window and gives the prompt
+    # back. (Not on pipes of the test's: under Wine a windowed program started
+    # from a console program keeps the Unix streams of its starter open.)
+    started = time.time()
+    r = subprocess.run(["wine", "cmd", "/c", "cd /d C:\\ && trocalia"], env=env, timeout=60,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    w = window_of("Trocalia", 30)
+    check(r.returncode == 0 and w is not None, f"a bare 'trocalia' at a prompt opens the window "
+          f"({time.time() - started:.1f} s, status {r.returncode})")
+    consoles = [x for x in run("xdotool", "search", "--onlyvisible", "--name", "cmd|trocalia.com|[Cc]onsol").stdout.split()]
+    check(not consoles, f"with no console window beside it ({consoles})")
+    if w:
+        run("wmctrl", "-i", "-c", w)
+        time.sleep(2)
+    # From the Start menu: the window alone.
+    start_proc = subprocess.Popen(["wine", "start", "/unix", links[0]] if links else ["true"], env=env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    w = window_of("Trocalia", 30)
+    titles = [run("xdotool", "getwindowname", x).stdout.strip()
+              for x in run("xdotool", "search", "--onlyvisible", "--name", ".").stdout.split()]
+    check(w is not None and not [t for t in titles if "cmd" in t.lower() or ".com" in t.lower()],
+          f"the Start menu entry opens the window with no console window ({titles})")
+    if w:
+        run("wmctrl", "-i", "-c", w)
+    start_proc.wait(30)
+    time.sleep(2)
+
+    def mark_installed():
+        """The installed program file made an older one: the same program,
+        with bytes after its end that the new installer does not have."""
+        with open(installed_exe, "ab") as f:
+            f.write(b"older program")
+
+    def is_new():
+        return open(installed_exe, "rb").read() == open(exe, "rb").read()
+
+    # An upgrade while the window is open: closed as by its close box (its
+    # place is saved), then replaced.
+    mark_installed()
+    app = subprocess.Popen(["wine", "C:\\Program Files\\Trocalia\\trocalia.exe"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    w = window_of("Trocalia")
+    if w:
+        run("xdotool", "windowmove", "--sync", w, "410", "330")
+        time.sleep(1.5)
+    if os.path.exists(appdata_ini):
+        os.remove(appdata_ini)
+    r = run("wine", setup, "/S", timeout=180)
+    check(r.returncode == 0 and is_new(), f"a silent upgrade with the window open replaces the program "
+          f"(status {r.returncode}, new: {is_new()})")
+    check(wait_gone(app, 10) and app.returncode == 0, "after closing it")
+    check(stored_place()[0] is not None, f"which saved its place ({stored_place()[0]})")
+
+    # A program it cannot close (the command line, reading a prompt's input):
+    # the upgrade changes nothing and says so by its status.
+    mark_installed()
+    reader = subprocess.Popen(["wine", "C:\\Program Files\\Trocalia\\trocalia.com", "-e"], env=env,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    time.sleep(3)
+    r = run("wine", setup, "/S", timeout=180)
+    check(r.returncode == 3 and not is_new(), f"a silent upgrade that cannot close the program changes nothing "
+          f"(status {r.returncode}, replaced: {is_new()})")
+    # Nor can the uninstaller: it leaves everything, its entry too. (Run in
+    # place, so that its status is its own and not its copy's.)
+    # (NSIS takes "_?=" unquoted, to the end of its command line: a batch
+    # file gives it so, where Wine would quote an argument with spaces.)
+    batch = os.path.join(prefix, "drive_c", "uninstall-in-place.bat")
+    with open(batch, "w", newline="\r\n") as f:
+        f.write(f'"{win_installed}\\uninstall.exe" /S _?={win_installed}\nexit /b %errorlevel%\n')
+    r = run("wine", "cmd", "/c", "C:\\uninstall-in-place.bat", timeout=180, encoding="cp1252")
+    os.remove(batch)
+    entry = run("wine", "reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Trocalia")
+    check(r.returncode == 3 and os.path.exists(installed_exe) and "DisplayName" in entry.stdout
+          and win_installed in (system_path() or ""),
+          f"a silent uninstall that cannot close it leaves the program, its entry and PATH (status {r.returncode})")
+    out, _ = reader.communicate(b"1000\n", timeout=60)
+    check(out.split() == [b"6,01"], f"and the program it could not close goes on ({out.split()})")
+
+    # The same, interactively: the installer says the program is open and
+    # offers to close it; "Sí" closes it and the upgrade goes on. The
+    # uninstaller's "Cancelar" leaves everything as it was.
+    def wizard_until_question(kind):
+        """Goes through the pages of the installer or the uninstaller with
+        Return until it asks about the open program; its question box.
+        (`kind` with its accented letter as any: xdotool matches bytes.)"""
+        kind = kind.replace("ó", ".{1,2}")
+        for _ in range(8):
+            question = window_of(f"{kind} de Trocalia [0-9.]+", 5)
+            if question:
+                return question
+            page = window_of(f"{kind} de Trocalia [0-9.]+: .*", 20)
+            if not page:
+                return None
+            run("xdotool", "windowactivate", "--sync", page)
+            time.sleep(0.5)
+            run("xdotool", "key", "Return")
+            time.sleep(1.5)
+        return None
+
+    mark_installed()
+    app = subprocess.Popen(["wine", "C:\\Program Files\\Trocalia\\trocalia.exe"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window_of("Trocalia")
+    wizard = subprocess.Popen(["wine", setup], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    question = wizard_until_question("Instalación")
+    run("import", "-window", "root", os.path.join(build, "wine-upgrade-question.png"))
+    check(question is not None and app.poll() is None, "an upgrade with the window open asks first, the program still open")
+    if question:
+        run("xdotool", "windowactivate", "--sync", question)
+        run("xdotool", "key", "Return")  # Sí, the default
+    check(wait_gone(app, 30) and app.returncode == 0, "and Sí closes the program")
+    done = window_of("Instalaci.{1,2}n de Trocalia [0-9.]+: Completado", 60)
+    if done:
+        run("xdotool", "windowactivate", "--sync", done)
+        run("xdotool", "key", "Return")
+    check(wait_gone(wizard, 30) and wizard.returncode == 0 and is_new(),
+          f"after which the upgrade replaces it ({wizard.returncode}, new: {is_new()})")
+
+    app = subprocess.Popen(["wine", "C:\\Program Files\\Trocalia\\trocalia.exe"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window_of("Trocalia")
+    wizard = subprocess.Popen(["wine", "C:\\Program Files\\Trocalia\\uninstall.exe"], env=env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    question = wizard_until_question("Desinstalación")
+    if question:
+        run("xdotool", "windowactivate", "--sync", question)
+        run("xdotool", "key", "Escape")  # Cancelar
+    time.sleep(5)
+    check(question is not None and app.poll() is None and os.path.exists(installed_exe)
+          and not window_of("Desinstalaci.{1,2}n de Trocalia.*", 2),
+          "an uninstall with the window open asks first; Cancelar leaves the program open and installed")
+    wait_gone(wizard, 30)
+
+    # Uninstalled with the window open (still, from above): closed first,
+    # then everything goes, and nothing writes the placement file afterwards.
     run("wine", "C:\\Program Files\\Trocalia\\uninstall.exe", "/S", timeout=180)
     end = time.time() + 60
     while os.path.exists(installed) and time.time() < end:
         time.sleep(1)
+    check(wait_gone(app, 10) and app.returncode == 0, "a silent uninstall closes the open window")
     check(not os.path.exists(installed), "the uninstaller removes the program's folder")
-    check(not glob.glob(os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu",
-                                     "Programs", "Trocalia.lnk")), "and the Start menu entry")
+    check(not glob.glob(os.path.join(start_menu, "Trocalia.lnk")), "and the Start menu entry")
     r = run("wine", "reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Trocalia")
     check("DisplayName" not in r.stdout, "and its entry in Apps & features")
+    path_after = system_path()
+    check(path_after is not None and path_after.split(";") == [e for e in path_before.split(";") if e != win_installed],
+          f"and its folder from PATH, the rest as it was ({path_after!r})")
+    time.sleep(2)
     check(not os.path.exists(appdata_ini), "and the placement file of the user who uninstalls")
 finally:
     for p in (other, wm, xvfb):

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests: the installer's folder put on the system's PATH and taken off, every other entry kept.
+#include "windows/path_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string narrow(const std::wstring& w)
+{
+    return std::string(w.begin(), w.end());
+}
+
+} // namespace
+
+TEST(PathList, PutOnOnceAndTakenOffAlone)
+{
+    const std::wstring folder = L"C:\\Program Files\\Trocalia";
+    const struct Case {
+        const wchar_t* before;
+        const wchar_t* installed; // after withFolder
+        const wchar_t* removed;   // withoutFolder of `installed`
+    } cases[] = {
+        {L"C:\\Windows\\system32;C:\\Windows", L"C:\\Windows\\system32;C:\\Windows;C:\\Program Files\\Trocalia",
+         L"C:\\Windows\\system32;C:\\Windows"},
+        {L"", L"C:\\Program Files\\Trocalia", L""},
+        {L"C:\\A;", L"C:\\A;C:\\Program Files\\Trocalia", L"C:\\A"},
+        // Already there, spelt otherwise: left as it is; taken off whole.
+        {L"C:\\A;c:\\program files\\trocalia\\;C:\\B", L"C:\\A;c:\\program files\\trocalia\\;C:\\B", L"C:\\A;C:\\B"},
+        {L"\"C:\\Program Files\\Trocalia\";C:\\B", L"\"C:\\Program Files\\Trocalia\";C:\\B", L"C:\\B"},
+        // Variables, empty entries and a folder that only begins like ours stay.
+        {L"%SystemRoot%\\system32;;C:\\Program Files\\Trocalia 2",
+         L"%SystemRoot%\\system32;;C:\\Program Files\\Trocalia 2;C:\\Program Files\\Trocalia",
+         L"%SystemRoot%\\system32;;C:\\Program Files\\Trocalia 2"},
+        // Put on twice by an old installer: both taken off.
+        {L"C:\\Program Files\\Trocalia;C:\\A;C:\\Program Files\\Trocalia", nullptr, L"C:\\A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(narrow(c.before));
+        const std::wstring installed = c.installed ? path_list::withFolder(c.before, folder) : c.before;
+        if (c.installed) {
+            EXPECT_EQ(narrow(installed), narrow(c.installed));
+            EXPECT_EQ(narrow(path_list::withFolder(installed, folder)), narrow(installed)); // once only
+        }
+        EXPECT_EQ(narrow(path_list::withoutFolder(installed, folder)), narrow(c.removed));
+    }
+    // A PATH without the folder is not touched by its removal.
+    EXPECT_EQ(narrow(path_list::withoutFolder(L"C:\\A;;C:\\B;", folder)), "C:\\A;;C:\\B;");
+}

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The installer's helper: whether the program is running, closing it as its close box would, and the program's folder on the system's PATH.
+//
+// setup-helper running FOLDER      status 1 while a program file of FOLDER runs, else 0
+// setup-helper close FOLDER        closes the windows of those programs and waits for them:
+//                                  status 0 once none runs, 1 if one still does
+// setup-helper path-add FOLDER     puts FOLDER on the system's PATH (once)
+// setup-helper path-remove FOLDER  takes it off, every other entry left as it was
+// It runs inside the installer, with its rights (an administrator's), and
+// says nothing: the installer words what the user is told.
+#include "windows/path_list.h"
+
+#include <cwctype>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+namespace {
+
+std::wstring lower(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = wchar_t(std::towlower(std::wint_t(c)));
+    return text;
+}
+
+// The program files the installer puts in the folder.
+bool isOurs(const std::wstring& image, const std::wstring& folder)
+{
+    std::wstring base = lower(folder);
+    while (!base.empty() && base.back() == L'\\')
+        base.pop_back();
+    const std::wstring file = lower(image);
+    return file == base + L"\\trocalia.exe" || file == base + L"\\trocalia.com";
+}
+
+// The processes, of every user the installer can see, that run a program
+// file of `folder`.
+std::vector<DWORD> running(const std::wstring& folder)
+{
+    std::vector<DWORD> found;
+    const HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (all == INVALID_HANDLE_VALUE)
+        return found;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(all, &entry); more; more = Process32NextW(all, &entry)) {
+        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+        if (!process)
+            continue;
+        wchar_t image[32768];
+        DWORD size = DWORD(std::size(image));
+        if (QueryFullProcessImageNameW(process, 0, image, &size) && isOurs(std::wstring(image, size), folder))
+            found.push_back(entry.th32ProcessID);
+        CloseHandle(process);
+    }
+    CloseHandle(all);
+    return found;
+}
+
+BOOL CALLBACK closeWindowOf(HWND window, LPARAM pid)
+{
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == DWORD(pid) && IsWindowVisible(window) && !GetWindow(window, GW_OWNER))
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+int close(const std::wstring& folder)
+{
+    const std::vector<DWORD> programs = running(folder);
+    std::vector<HANDLE> waits;
+    for (const DWORD pid : programs) {
+        if (const HANDLE p = OpenProcess(SYNCHRONIZE, FALSE, pid))
+            waits.push_back(p);
+        EnumWindows(closeWindowOf, LPARAM(pid));
+    }
+    // Time for the place to be saved; a program with no window of this
+    // desktop (another user's, or the command line at a prompt) stays.
+    for (const HANDLE p : waits) {
+        WaitForSingleObject(p, 20000);
+        CloseHandle(p);
+    }
+    return running(folder).empty() ? 0 : 1;
+}
+
+constexpr wchar_t kEnvironment[] = L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
+
+// The system's PATH changed: a new prompt has it, without a new session.
+int changePath(const std::wstring& folder, bool add)
+{
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kEnvironment, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+        return 1;
+    DWORD type = REG_EXPAND_SZ, bytes = 0;
+    std::wstring path;
+    LSTATUS status = RegQueryValueExW(key, L"Path", nullptr, &type, nullptr, &bytes);
+    if (status == ERROR_SUCCESS) {
+        std::vector<wchar_t> value(bytes / sizeof(wchar_t) + 1, L'\0');
+        status = RegQueryValueExW(key, L"Path", nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &bytes);
+        if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) {
+            RegCloseKey(key);
+            return 1; // a PATH that cannot be read whole is not written over
+        }
+        path.assign(value.data());
+    } else if (status != ERROR_FILE_NOT_FOUND) {
+        RegCloseKey(key);
+        return 1;
+    }
+    const std::wstring changed = add ? path_list::withFolder(path, folder) : path_list::withoutFolder(path, folder);
+    if (changed != path) {
+        status = RegSetValueExW(key, L"Path", 0, type, reinterpret_cast<const BYTE*>(changed.c_str()),
+                                DWORD((changed.size() + 1) * sizeof(wchar_t)));
+    }
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS && changed != path)
+        return 1;
+    DWORD_PTR answer;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, LPARAM(L"Environment"), SMTO_ABORTIFHUNG, 5000, &answer);
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 3)
+        return 2;
+    const std::wstring command = argv[1];
+    const std::wstring folder = argv[2];
+    if (command == L"running")
+        return running(folder).empty() ? 0 : 1;
+    if (command == L"close")
+        return close(folder);
+    if (command == L"path-add")
+        return changePath(folder, true);
+    if (command == L"path-remove")
+        return changePath(folder, false);
+    return 2;
+}
