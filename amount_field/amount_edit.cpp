@@ -8,11 +8,9 @@
 
 #include <QAccessible>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 
 #include <utility>
 
@@ -23,46 +21,15 @@ AmountEdit::AmountEdit(QWidget* parent)
     setMaxLength(edit_rules::kMaxTextLength * 2);
     setFormatOnEditing(formatOnEditing());
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    connect(this, &QLineEdit::textChanged, this, &AmountEdit::editBoxChanged);
+    // The edit box's own changes of its text (a key, a cut, an input
+    // method): the field's own writes (setText) are no edits.
+    connect(this, &QLineEdit::textEdited, this, &AmountEdit::editBoxChanged);
     resetHistory();
-    showEditText(false);
-    layOutUnshaped();
-}
-
-void AmountEdit::layOutUnshaped()
-{
-    // A field holds digits, separators, a sign and an exponent letter only,
-    // which no face it is shown in joins or kerns, so the text shaper has
-    // nothing to do: its layouts, the edit box's and the display text's, one
-    // of each on every keystroke, are made without it. (The Windows
-    // program's Qt has no shaper at all.) Unless no face on the desk has one
-    // of them (a narrow no-break space as the thousands separator, where
-    // only the program's own face is installed): for a missing space the
-    // shaper puts in a space of that width, so there the texts are shaped.
-    QFont f = font();
-    const QFontMetrics metrics(f);
-    const platform::Separators s = separators();
-    const bool drawable = metrics.inFont(s.decimal) && metrics.inFont(s.thousands);
-    const bool unshaped = f.styleStrategy() & QFont::PreferNoShaping;
-    if (unshaped == drawable)
-        return;
-    f.setStyleStrategy(QFont::StyleStrategy(drawable ? f.styleStrategy() | QFont::PreferNoShaping
-                                                     : f.styleStrategy() & ~QFont::PreferNoShaping));
-    setFont(f);
-}
-
-void AmountEdit::showEditText(bool shown)
-{
-    // While the field is not entered it draws its display text itself: the
-    // edit box then lays out no text of its own, where every conversion
-    // writes a new one.
-    setEchoMode(shown ? QLineEdit::Normal : QLineEdit::NoEcho);
 }
 
 void AmountEdit::setSeparators(platform::Separators s)
 {
     m_model.setSeparators(s);
-    layOutUnshaped();
     update(textRegion());
 }
 
@@ -106,7 +73,6 @@ AmountEdit::Place AmountEdit::insertionPlace() const
 
 void AmountEdit::rewrite(const QString& t)
 {
-    const QScopedValueRollback<bool> writing(m_rewriting, true);
     if (t != text())
         setText(t);
 }
@@ -120,8 +86,6 @@ void AmountEdit::place(const edit_rules::TextAndCaret& t)
 
 void AmountEdit::editBoxChanged()
 {
-    if (m_rewriting)
-        return;
     const auto c = m_model.changed(text(), insertionPlace().start, TextOrigin::User, changesPaused());
     if (c.regrouped)
         place(*c.regrouped);
@@ -141,12 +105,8 @@ void AmountEdit::follow(const AmountEditModel::Change& c)
         m_model.history().record(text());
     if (c.announced)
         emit valueChanged(c.value);
-    if (c.edited) {
-        if (m_keyHeld)
-            m_keyEdit = c.value; // the key's last change is told once it is shown
-        else
-            emit valueEdited(c.value);
-    }
+    if (c.edited)
+        emit valueEdited(c.value);
 }
 
 void AmountEdit::putUserText(const QString& t)
@@ -157,7 +117,6 @@ void AmountEdit::putUserText(const QString& t)
 void AmountEdit::enter(Qt::FocusReason reason)
 {
     m_model.enter();
-    showEditText(true);
     rewrite(m_model.editText());
     if (formatOnEditing())
         place(m_model.grouped(text(), insertionPlace().start));
@@ -179,7 +138,6 @@ void AmountEdit::leave()
     }
     rewrite(m_model.editText());
     setCursorPosition(0);
-    showEditText(false);
     resetHistory(); // what was typed in the field is not kept past leaving it
     update();
 }
@@ -229,31 +187,7 @@ void AmountEdit::escape()
     selectAll();
 }
 
-template <class Take> void AmountEdit::showKeyThenTell(Take take)
-{
-    const QString before = text();
-    {
-        const QScopedValueRollback held(m_keyHeld, true);
-        take();
-    }
-    if (m_keyHeld)
-        return; // a key inside another's handling: told with it
-    if (text() != before)
-        repaint(textRegion());
-    if (const auto edit = std::exchange(m_keyEdit, std::nullopt)) {
-        emit valueEdited(*edit);
-        // Whatever the change made the window do is painted now too.
-        QEvent paint(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(window(), &paint);
-    }
-}
-
 void AmountEdit::keyPressEvent(QKeyEvent* e)
-{
-    showKeyThenTell([&] { takeKey(e); });
-}
-
-void AmountEdit::takeKey(QKeyEvent* e)
 {
     switch (fieldKey(e)) {
     case FieldKey::LineBreak: platform::beep(); break;
@@ -275,19 +209,6 @@ void AmountEdit::takeKey(QKeyEvent* e)
     e->accept();
 }
 
-bool AmountEdit::event(QEvent* e)
-{
-    // Before every key Qt asks whether the focused control wants it ahead of
-    // any shortcut. The edit box answers by asking for each of its own
-    // shortcuts in turn, which builds the platform's key lists each time; a
-    // key that types or deletes is answered here, the same way.
-    if (e->type() == QEvent::ShortcutOverride && claimedBeforeShortcuts(static_cast<QKeyEvent*>(e))) {
-        e->setAccepted(!isReadOnly());
-        return true;
-    }
-    return FontChangesBatched::event(e);
-}
-
 void AmountEdit::inputMethodEvent(QInputMethodEvent* e)
 {
     const QString commit = e->commitString();
@@ -298,7 +219,7 @@ void AmountEdit::inputMethodEvent(QInputMethodEvent* e)
     // The composed text goes through the same check as typed characters.
     QInputMethodEvent rest(e->preeditString(), e->attributes());
     QLineEdit::inputMethodEvent(&rest);
-    showKeyThenTell([&] { typeText(commit); });
+    typeText(commit);
 }
 
 void AmountEdit::resetHistory()
@@ -320,8 +241,6 @@ void AmountEdit::redoEdit()
 
 void AmountEdit::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::FontChange)
-        layOutUnshaped();
     FontChangesBatched::changeEvent(e);
     if (e->type() == QEvent::LocaleChange)
         setSeparators(platform::currentSeparators());

@@ -15,7 +15,8 @@
 // as the user types. Like Qt's own edit box it tells the user's changes
 // (valueEdited: typing, deleting, pasting, dropping, undo and redo, Esc's
 // rewrite, the calculator's result) from every change (valueChanged, the
-// program's writes too). The field converts nothing and knows nothing of the
+// program's writes too), each told as the change is made, as the edit box
+// tells textEdited. The field converts nothing and knows nothing of the
 // other field: the window's valueEdited handlers do that.
 //
 // What the field is lives in its model (AmountEditModel); this widget holds
@@ -90,6 +91,8 @@ protected:
     // text and the caret are (less a button at its end).
     virtual QRect textRegion() const { return rect(); }
 
+    // What a key does: the field's own keys (typing, deleting, Esc, paste,
+    // undo), or else the edit box's.
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -104,7 +107,6 @@ protected:
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void changeEvent(QEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
     using TextOrigin = AmountEditModel::TextOrigin;
@@ -119,7 +121,8 @@ private:
     };
     Place insertionPlace() const;
 
-    // The edit box changed its text itself (a key, a cut, an input method).
+    // The edit box changed its text itself (a key, a cut, an input method):
+    // its textEdited.
     void editBoxChanged();
     // Puts `t` in place of the edit text as a change from `origin`, once:
     // grouped first, then followed as the model says.
@@ -134,11 +137,6 @@ private:
     // change, or a refusal with a beep. Returns whether it was taken.
     bool take(const AmountEditModel::Intake& intake);
 
-    // Whether the edit box shows its own text, as it does while entered.
-    void showEditText(bool shown);
-    // Lays its texts out unshaped, whatever font it is given, where the
-    // desk's faces have both its separators (at every font or separator change).
-    void layOutUnshaped();
     void enter(Qt::FocusReason reason);
     // Leaves the field, or, for a text that is no number, shows why and
     // keeps the user in it with the whole text selected.
@@ -146,15 +144,6 @@ private:
     // Each character checked and put in, or refused with a beep.
     void typeText(const QString& text);
     void escape();
-    // What a key does: the field's own keys (typing, deleting, Esc, paste,
-    // undo), or else the edit box's.
-    void takeKey(QKeyEvent* e);
-    // A key (or an input method's text) handled by `take`, its change
-    // painted first and told after: the echo of a key is what its typist
-    // waits for, so the field is on the screen before the window converts,
-    // and the conversion is painted at once after it, before the event loop
-    // comes round to it.
-    template <class Take> void showKeyThenTell(Take take);
     // The field keeps its own undo history of the texts the user made, since
     // its own rewriting (grouping, normalising) would clear the edit box's.
     void resetHistory();
@@ -163,7 +152,4 @@ private:
     bool acceptsDrop(const QDropEvent* e) const;
 
     AmountEditModel m_model;
-    bool m_rewriting = false; // the field is writing its own text
-    bool m_keyHeld = false;   // a key is being handled: its valueEdited waits in m_keyEdit
-    std::optional<Amount> m_keyEdit;
 };

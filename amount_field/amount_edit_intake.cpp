@@ -110,7 +110,7 @@ void AmountEdit::contextMenuEvent(QContextMenuEvent* e)
 {
     const bool editable = !isReadOnly();
     const bool selection = hasSelectedText();
-    const bool shown = echoMode() == QLineEdit::Normal;
+    const bool shown = isEntered();
     QMenu menu(this);
     const EditMenuActions a = addEditEntries(
         menu, {editable && history().canUndo(), editable && history().canRedo(), editable && selection && shown,

@@ -17,12 +17,9 @@
 
 AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
 {
-    auto* style = new FieldStyle;
-    style->setParent(this);
-    setStyle(style);
-    // The field paints all of itself (its style puts the panel's corners on
-    // the window's colour), so nothing beneath it is painted when it changes.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_style = new FieldStyle;
+    m_style->setParent(this);
+    setStyle(m_style);
     m_caret = new CaretBlink(this, [this] { update(textRegion()); });
     // A caret is drawn only in the field that has the focus: a program write
     // into the other field moves no caret that shows.
@@ -39,7 +36,7 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
     setButtonWidth(m_buttonWidth);
 
     m_button = new CalculatorButton(this);
-    m_button->setStyle(style);
+    m_button->setStyle(m_style);
     // Pressing the button enters the field; releasing it opens (or accepts).
     connect(m_button, &QToolButton::pressed, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(m_button, &QToolButton::clicked, this, [this] {
@@ -205,22 +202,34 @@ QRect AmountField::caretRect() const
     return caretGeometry(cursorRect(), shownTextArea(), font());
 }
 
+QString AmountField::shownText() const
+{
+    if (isCalculatorOpen())
+        return calculatorDisplay();
+    return isEntered() ? text() : displayText();
+}
+
+QPoint AmountField::shownTextOrigin() const
+{
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    return editBoxTextOrigin(this, opt, shownText(), shownTextAlignment());
+}
+
 void AmountField::paintEvent(QPaintEvent* e)
 {
     if (isEntered() && !isCalculatorOpen()) {
         QLineEdit::paintEvent(e);
-        QPainter p(this);
-        if (m_caret->shown() && hasFocus() && !isReadOnly())
+        if (m_caret->shown() && hasFocus() && !isReadOnly()) {
+            QPainter p(this);
             p.fillRect(caretRect(), palette().color(QPalette::Text));
-        drawCalculatorButton(p, m_button);
+        }
         return;
     }
     QStyleOptionFrame opt;
     initStyleOption(&opt);
     QPainter p(this);
-    m_shown.set(isCalculatorOpen() ? m_dropDown->display() : displayText(), font(), layoutDirection());
-    paintShownText(p, this, opt, ::shownTextArea(this, opt, m_editBoxMargin), shownTextAlignment(), m_shown);
-    drawCalculatorButton(p, m_button);
+    paintShownText(p, this, opt, shownText(), shownTextAlignment());
 }
 
 void AmountField::changeEvent(QEvent* e)
@@ -228,4 +237,24 @@ void AmountField::changeEvent(QEvent* e)
     AmountEdit::changeEvent(e);
     if (e->type() == QEvent::PaletteChange && m_button)
         m_button->setIcon(calculatorIcon(palette()));
+}
+
+bool AmountField::eventFilter(QObject* watched, QEvent* e)
+{
+    // The application's style is set anew: the field, which has a style of
+    // its own over it, is not told, but its window is.
+    if (watched == window() && e->type() == QEvent::StyleChange) {
+        m_style->followApplicationStyle();
+        placeButton();
+        updateGeometry();
+        update();
+    }
+    return AmountEdit::eventFilter(watched, e);
+}
+
+void AmountField::showEvent(QShowEvent* e)
+{
+    AmountEdit::showEvent(e);
+    window()->removeEventFilter(this);
+    window()->installEventFilter(this);
 }

@@ -42,6 +42,12 @@ public:
     // Where the text the field shows is laid out, and how it is aligned there.
     QRect shownTextArea() const;
     Qt::Alignment shownTextAlignment() const;
+    // The text it shows: the edit text while entered, else the display text,
+    // or the calculator's display while that is open; and where its top left
+    // stands, as an edit box would put it (the field draws it there, and a
+    // screen reader is told so).
+    QString shownText() const;
+    QPoint shownTextOrigin() const;
 
 protected:
     bool changesPaused() const override { return isCalculatorOpen(); }
@@ -52,15 +58,17 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void closeCalculator(bool accept, bool refocus);
     void placeButton();
 
+    FieldStyle* m_style = nullptr;
     CalculatorDropDown* m_dropDown = nullptr;
     CalculatorButton* m_button = nullptr;
     CaretBlink* m_caret = nullptr;
-    ShownLine m_shown; // what the field shows while not edited
     int m_buttonWidth = 20;
     int m_editBoxMargin = 0; // the edit box's own, beside its text
     // The text region as last measured, and what for.

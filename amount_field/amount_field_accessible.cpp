@@ -3,7 +3,6 @@
 #include "amount_field/amount_field_accessible.h"
 
 #include "amount_field/amount_field.h"
-#include "platform/aligned_text.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -19,12 +18,7 @@ public:
     AmountField* field() const { return static_cast<AmountField*>(widget()); }
 
     // The text the field shows.
-    QString shown() const
-    {
-        if (field()->isCalculatorOpen())
-            return field()->calculatorDisplay();
-        return field()->isEntered() ? field()->text() : field()->displayText();
-    }
+    QString shown() const { return field()->shownText(); }
     bool editing() const { return field()->isEntered() && !field()->isCalculatorOpen(); }
 
     void* interface_cast(QAccessible::InterfaceType t) override
@@ -109,20 +103,16 @@ public:
         return s.mid(start, end - start);
     }
     int characterCount() const override { return int(shown().size()); }
-    // Where the character is drawn: in the field's text area, with the
-    // alignment of what the field shows.
+    // Where the character is drawn: from where the field puts what it shows.
     QRect characterRect(int offset) const override
     {
         const QFontMetrics fm(field()->font());
         const QString s = shown();
         if (offset < 0 || offset >= s.size())
             return {};
-        const QRect area = field()->shownTextArea();
-        const int whole = fm.horizontalAdvance(s);
-        const int start = platform::alignedTextLeft(area, whole, field()->shownTextAlignment());
-        const int x = start + fm.horizontalAdvance(s.left(offset));
-        const int top = area.center().y() - fm.height() / 2;
-        return QRect(field()->mapToGlobal(QPoint(x, top)), QSize(fm.horizontalAdvance(s.mid(offset, 1)), fm.height()));
+        const QPoint origin = field()->shownTextOrigin();
+        const int x = origin.x() + fm.horizontalAdvance(s.left(offset));
+        return QRect(field()->mapToGlobal(QPoint(x, origin.y())), QSize(fm.horizontalAdvance(s.mid(offset, 1)), fm.height()));
     }
     int offsetAtPoint(const QPoint& point) const override
     {

@@ -45,13 +45,3 @@ FieldKey fieldKey(const QKeyEvent* e)
         return FieldKey::Redo;
     return printable ? FieldKey::Text : FieldKey::Other;
 }
-
-bool claimedBeforeShortcuts(const QKeyEvent* e)
-{
-    const Qt::KeyboardModifiers mods = e->modifiers();
-    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier && mods != Qt::KeypadModifier)
-        return false;
-    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)
-        return mods != Qt::ShiftModifier;
-    return e->key() < Qt::Key_Escape && printableText(e);
-}

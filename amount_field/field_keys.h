@@ -19,9 +19,3 @@ enum class FieldKey {
 
 FieldKey fieldKey(const QKeyEvent* e);
 
-// Whether the key, offered before any shortcut is looked for, is one the
-// edit box claims for itself while it can be edited, as Qt's own edit box
-// does with every key it types or deletes with: printable text with no
-// modifier but Shift or the keypad's, and Backspace and Delete alone. Sorted
-// without asking for the platform's shortcuts.
-bool claimedBeforeShortcuts(const QKeyEvent* e);

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Caret, button and shown text of an amount field.
+// Caret, button and shown text of an amount field, drawn by the application's style and Qt's text drawing.
 #include "amount_field/field_looks.h"
 
-#include "platform/aligned_text.h"
-
-#include <cmath>
 #include <utility>
 
 #include <QApplication>
@@ -16,7 +13,6 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
-#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 FieldStyle::FieldStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -28,115 +24,13 @@ int FieldStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget*
     return QProxyStyle::pixelMetric(m, o, w);
 }
 
-namespace {
-
-// Whether `dpr` is a whole scale (1, 2), where a kept picture lands on device
-// pixels. At a fractional scale it would land between them and blur the
-// edges (and the field's button would land off its place): there each draws
-// every time.
-bool wholeScale(qreal dpr)
+void FieldStyle::followApplicationStyle()
 {
-    return dpr == std::floor(dpr);
-}
-
-bool picturesFit(const QPainter* p)
-{
-    return wholeScale(p->device()->devicePixelRatio());
-}
-
-} // namespace
-
-size_t qHash(const FieldStyle::Look& k, size_t seed)
-{
-    return qHashMulti(seed, k.what, k.size.width(), k.size.height(), k.state, k.detail, k.features, k.palette, k.icon,
-                      k.iconSize.width(), k.iconSize.height(), k.dpr);
-}
-
-void FieldStyle::drawPicture(QPainter* p, const QRect& rect, Look look, const QBrush* background,
-                             const std::function<void(QPainter*, const QRect&)>& draw) const
-{
-    const qreal dpr = p->device()->devicePixelRatio();
-    look.size = rect.size();
-    look.dpr = dpr;
-    auto found = m_pictures.constFind(look);
-    if (found == m_pictures.cend()) {
-        // A few looks for each field; a palette changed again and again
-        // starts the keeping afresh.
-        if (m_pictures.size() >= 64)
-            m_pictures.clear();
-        const QRect local(QPoint(0, 0), rect.size());
-        QPixmap picture((QSizeF(rect.size()) * dpr).toSize());
-        picture.setDevicePixelRatio(dpr);
-        picture.fill(Qt::transparent);
-        QPainter into(&picture);
-        draw(&into, local);
-        into.end();
-        if (background) {
-            // Laid over the window's colour as the window would show it.
-            QPixmap over = std::exchange(picture, QPixmap(picture.size()));
-            picture.setDevicePixelRatio(dpr);
-            picture.fill(background->color()); // a picture without alpha, which copies fastest
-            QPainter onto(&picture);
-            onto.fillRect(local, *background);
-            onto.drawPixmap(0, 0, over);
-        }
-        found = m_pictures.insert(look, picture);
-    }
-    p->drawPixmap(rect.topLeft(), *found);
-}
-
-void FieldStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const
-{
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(o);
-    if (pe != PE_PanelLineEdit || !frame || o->rect.isEmpty())
-        return QProxyStyle::drawPrimitive(pe, o, p, w);
-    // Nothing is painted beneath an opaque edit box: what shows round the
-    // panel's rounded corners is the box's own to paint, in the colour of
-    // the window it stands on.
-    const bool opaque = w && w->testAttribute(Qt::WA_OpaquePaintEvent);
-    const QBrush window = o->palette.brush(QPalette::Window);
-    if (!picturesFit(p)) {
-        if (opaque)
-            p->fillRect(o->rect, window);
-        return QProxyStyle::drawPrimitive(pe, o, p, w);
-    }
-    Look look;
-    look.what = opaque ? Look::OpaquePanel : Look::Panel;
-    look.state = int(o->state);
-    look.detail = frame->lineWidth;
-    look.palette = o->palette.cacheKey();
-    drawPicture(p, o->rect, look, opaque ? &window : nullptr, [&](QPainter* into, const QRect& at) {
-        QStyleOptionFrame local = *frame;
-        local.rect = at;
-        QProxyStyle::drawPrimitive(pe, &local, into, w);
-    });
-}
-
-void FieldStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
-                                    const QWidget* w) const
-{
-    // The calculator button, repainted with its field at every keystroke:
-    // a picture of each look it takes. A button with a text, an arrow or a
-    // menu is drawn as it comes.
-    const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(o);
-    if (cc != CC_ToolButton || !button || o->rect.isEmpty() || !button->text.isEmpty()
-        || button->arrowType != Qt::NoArrow
-        || button->features & (QStyleOptionToolButton::Arrow | QStyleOptionToolButton::Menu | QStyleOptionToolButton::HasMenu)
-        || button->toolButtonStyle != Qt::ToolButtonIconOnly || !picturesFit(p))
-        return QProxyStyle::drawComplexControl(cc, o, p, w);
-    Look look;
-    look.what = Look::Button;
-    look.state = int(o->state);
-    look.detail = int(o->subControls) | int(o->activeSubControls) << 16;
-    look.features = int(button->features);
-    look.palette = o->palette.cacheKey();
-    look.icon = button->icon.cacheKey();
-    look.iconSize = button->iconSize;
-    drawPicture(p, o->rect, look, nullptr, [&](QPainter* into, const QRect& at) {
-        QStyleOptionToolButton local = *button;
-        local.rect = at;
-        QProxyStyle::drawComplexControl(cc, &local, into, w);
-    });
+    const QString name = QApplication::style()->name();
+    if (baseStyle()->name().compare(name, Qt::CaseInsensitive) == 0)
+        return;
+    if (QStyle* base = QStyleFactory::create(name))
+        setBaseStyle(base); // the proxy owns it, and lets the old one go
 }
 
 QIcon calculatorIcon(const QPalette& palette)
@@ -167,35 +61,6 @@ CalculatorButton::CalculatorButton(QLineEdit* field) : QToolButton(field)
     setCursor(Qt::ArrowCursor);
     setIcon(calculatorIcon(field->palette()));
     setIconSize(QSize(12, 14));
-}
-
-bool CalculatorButton::drawnByField() const
-{
-    return wholeScale(devicePixelRatio());
-}
-
-void CalculatorButton::paintEvent(QPaintEvent* e)
-{
-    if (!drawnByField())
-        QToolButton::paintEvent(e);
-}
-
-QStyleOptionToolButton CalculatorButton::look() const
-{
-    QStyleOptionToolButton opt;
-    initStyleOption(&opt);
-    return opt;
-}
-
-void drawCalculatorButton(QPainter& p, const CalculatorButton* button)
-{
-    if (!button || !button->isVisible() || !button->drawnByField())
-        return;
-    const QStyleOptionToolButton look = button->look();
-    p.save();
-    p.translate(button->pos());
-    button->style()->drawComplexControl(QStyle::CC_ToolButton, &look, &p, button);
-    p.restore();
 }
 
 void placeCalculatorButton(QLineEdit* field, const QStyleOptionFrame& opt, QWidget* button, int width)
@@ -298,50 +163,49 @@ QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int ma
     return contentsLessTextMargins(field, opt).adjusted(margin, 0, -margin, 0);
 }
 
-void ShownLine::set(const QString& text, const QFont& font, Qt::LayoutDirection direction)
+QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, const QString& text,
+                         Qt::Alignment alignment)
 {
-    if (text == m_layout.text() && font == m_layout.font() && direction == m_layout.textOption().textDirection())
-        return;
-    QTextOption option(Qt::AlignLeft);
-    option.setTextDirection(direction);
-    m_layout.setTextOption(option);
-    m_layout.setFont(font);
-    m_layout.setText(text);
-    m_layout.beginLayout();
-    QTextLine line = m_layout.createLine();
-    if (line.isValid())
-        line.setLineWidth(0x01000000); // one line, however long
-    m_layout.endLayout();
-    m_width = line.isValid() ? qRound(line.naturalTextWidth()) : 0;
+    // An edit box lays its line out in its contents less its text margins,
+    // a further two pixels in from either side and a pixel from the top and
+    // the bottom, and keeps a pixel and the font's right overhang free at
+    // the end of the text for its cursor.
+    constexpr int kHorizontalMargin = 2;
+    constexpr int kVerticalMargin = 1;
+    const QRect r = contentsLessTextMargins(field, opt);
+    const QFontMetrics fm(field->font());
+    const int height = qMax(fm.boundingRect(text).height(), fm.height());
+    int top;
+    switch (alignment & Qt::AlignVertical_Mask) {
+    case Qt::AlignBottom: top = r.y() + r.height() - height - kVerticalMargin; break;
+    case Qt::AlignTop: top = r.y() + kVerticalMargin; break;
+    default: top = r.y() + (r.height() - height + 1) / 2; break;
+    }
+    const QRect line(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, height);
+    const int leftBearing = qMax(0, -fm.minLeftBearing());
+    const int rightBearing = qMax(0, -fm.minRightBearing());
+    const int used = fm.horizontalAdvance(text) + 1 + rightBearing;
+    int scroll = 0;
+    if (leftBearing + used <= line.width()) {
+        const Qt::Alignment horizontal = QStyle::visualAlignment(field->layoutDirection(), alignment)
+                                         & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask);
+        if (horizontal == Qt::AlignRight)
+            scroll = used - line.width() + 1;
+        else if (horizontal == Qt::AlignHCenter)
+            scroll = (used - line.width()) / 2;
+        scroll -= leftBearing;
+    }
+    return QPoint(line.x() - scroll, line.y());
 }
 
-void ShownLine::draw(QPainter& p, const QRect& box, Qt::Alignment vertical) const
-{
-    if (m_layout.text().isEmpty() || m_layout.lineCount() == 0)
-        return;
-    // Where the painter's own drawText puts a single line: its top moved
-    // down by what the box has to spare below the line's height, all of it
-    // or half.
-    const QTextLine line = m_layout.lineAt(0);
-    const qreal spare = box.height() - (line.ascent() + line.descent());
-    qreal y = 0;
-    if (vertical & Qt::AlignBottom)
-        y = spare;
-    else if (vertical & Qt::AlignVCenter)
-        y = spare / 2;
-    line.draw(&p, QPointF(box.x(), box.y() + y));
-}
-
-void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area,
-                    Qt::Alignment alignment, const ShownLine& shown)
+void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QString& text,
+                    Qt::Alignment alignment)
 {
     p.save();
     field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, field);
+    p.setClipRect(contentsLessTextMargins(field, opt));
     p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    // Where the screen reader is told each character stands.
-    const int width = shown.width();
-    p.setClipRect(area);
-    shown.draw(p, QRect(platform::alignedTextLeft(area, width, alignment), area.y(), width, area.height()),
-               alignment & Qt::AlignVertical_Mask);
+    const QPoint at = editBoxTextOrigin(field, opt, text, alignment);
+    p.drawText(QPoint(at.x(), at.y() + QFontMetrics(field->font()).ascent()), text);
     p.restore();
 }

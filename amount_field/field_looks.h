@@ -4,14 +4,10 @@
 
 #include <QElapsedTimer>
 #include <QFont>
-#include <QHash>
-#include <QPixmap>
 #include <QIcon>
 #include <QObject>
 #include <QRect>
 #include <QProxyStyle>
-#include <QStyleOptionToolButton>
-#include <QTextLayout>
 #include <QToolButton>
 
 #include <functional>
@@ -20,50 +16,19 @@ class QLineEdit;
 class QStyleOptionFrame;
 class QWidget;
 
-// The field's style, over the application's, for the field and its button.
-// The edit box draws no caret of its own: the field draws one of the height
-// it wants, which the edit box cannot. And what every keystroke repaints in
-// both fields, the edit box's panel (its background and frame, which a style
-// such as Fusion draws as antialiased rounded shapes) and the calculator
-// button, is drawn once for each size, state and palette and kept as a
-// picture, which every repaint then copies; at a whole scale only (1, 2),
-// where the picture lands on device pixels. An opaque edit box
-// (Qt::WA_OpaquePaintEvent) gets its panel on the window's colour, so that
-// nothing beneath it need be painted.
+// The field's style: the application's, but for the edit box's own caret,
+// which it draws none of. The field draws a caret of the height it wants,
+// which the edit box cannot. Everything else the application's style draws
+// itself, on every paint, with its own caches and animations. A change of
+// the application's style is followed (followApplicationStyle).
 class FieldStyle final : public QProxyStyle {
 public:
     FieldStyle();
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override;
-    void drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const override;
-    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
-                            const QWidget* w) const override;
-
-    // What a kept picture shows.
-    struct Look {
-        enum What { Panel, OpaquePanel, Button } what = Panel;
-        QSize size;
-        int state = 0;
-        int detail = 0; // the frame's width; the button's parts and the active ones
-        int features = 0; // the button's
-        qint64 palette = 0;
-        qint64 icon = 0;
-        QSize iconSize;
-        qreal dpr = 1;
-        bool operator==(const Look&) const = default;
-    };
-
-private:
-    // Draws into `rect` what `draw` paints into a rectangle of its size, from
-    // the picture kept for `look` (made once, then copied). With a
-    // `background`, the picture is what `draw` paints laid over it, opaque,
-    // so that it copies fast.
-    void drawPicture(QPainter* p, const QRect& rect, Look look, const QBrush* background,
-                     const std::function<void(QPainter*, const QRect&)>& draw) const;
-
-    mutable QHash<Look, QPixmap> m_pictures;
+    // Takes a new copy of the application's style as its base, where that is
+    // another style than its own.
+    void followApplicationStyle();
 };
-
-size_t qHash(const FieldStyle::Look& k, size_t seed = 0);
 
 // The button's picture: a small pocket calculator, in the button text colour,
 // drawn for ordinary and for double-density screens.
@@ -98,29 +63,12 @@ private:
     bool m_shown = false;
 };
 
-// The field's calculator button: takes no focus, shows an arrow pointer and
-// the picture above. It takes presses and hovering and answers a screen
-// reader like any button, but at a whole scale (1, 2) draws nothing itself:
-// the field draws it with the rest of itself (drawCalculatorButton), so that
-// a keystroke, which repaints the whole field, paints no widget apart for
-// it. (At a fractional scale the field would place its picture off by part
-// of a device pixel, so there it draws itself.) The field connects what a
-// press does.
+// The field's calculator button: takes no focus and shows an arrow
+// pointer and the picture above. The field connects what a press does.
 class CalculatorButton final : public QToolButton {
 public:
     explicit CalculatorButton(QLineEdit* field);
-    // Whether the field draws it.
-    bool drawnByField() const;
-    // How it looks now, in its own coordinates.
-    QStyleOptionToolButton look() const;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
 };
-
-// Draws `button`, as it looks now, where it stands on its field, with the
-// field's painter `p`. Nothing for a hidden button or one that draws itself.
-void drawCalculatorButton(QPainter& p, const CalculatorButton* button);
 
 // Puts the button at the field's right end, inside its frame (`opt` is the
 // field's own frame option), `width` wide; hidden when the width is 0.
@@ -137,26 +85,16 @@ int editBoxMargin(const QLineEdit* emptyField, const QStyleOptionFrame& opt, con
 // `margin`.
 QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int margin);
 
-// The text a field shows while not edited, laid out once for each text and
-// font: a keystroke changes it once, and every repaint of the field after it
-// draws the same layout, shaped no more.
-class ShownLine {
-public:
-    // Lays out `text` in `font`, read in `direction` (the field's, as its
-    // painter's), unless it is laid out so already.
-    void set(const QString& text, const QFont& font, Qt::LayoutDirection direction);
-    // Its width as QFontMetrics::horizontalAdvance measures it.
-    int width() const { return m_width; }
-    // Draws it as QPainter::drawText puts the text in `box` with
-    // Qt::AlignLeft | `vertical` | Qt::TextDontClip, in the painter's pen.
-    void draw(QPainter& p, const QRect& box, Qt::Alignment vertical) const;
-
-private:
-    QTextLayout m_layout; // holds the text, font and direction laid out
-    int m_width = 0;
-};
+// Where an ordinary edit box like `field` (`opt` its frame option) puts the
+// top left of `text`, one line aligned by `alignment`, when the text fits:
+// the same place whether the edit box or the field draws it. A text that does
+// not fit starts at the left, as an edit box with its cursor at the start
+// shows it.
+QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, const QString& text,
+                         Qt::Alignment alignment);
 
 // Paints, with the field's painter `p`, the field as it looks while not
-// edited: its frame, and `shown` in `area`, aligned as `alignment` says.
-void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QRect& area,
-                    Qt::Alignment alignment, const ShownLine& shown);
+// edited: its panel as the style draws an edit box's, and `text` where an
+// edit box would put it, aligned as `alignment` says.
+void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QString& text,
+                    Qt::Alignment alignment);

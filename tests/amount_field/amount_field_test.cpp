@@ -7,6 +7,8 @@
 #include "amount_rules/amount_read.h"
 #include "converter/conversion.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -105,46 +107,6 @@ TEST_F(Field, BackspaceAndDeleteEditAsTheEditBoxDoes)
         EXPECT_EQ(pressed(euros), pressed(&plain));
     }
     EXPECT_EQ(fakes.beeper.beeps, 0);
-}
-
-// Asked before each key whether it wants the key ahead of any shortcut, the
-// field answers as Qt's own edit box does: the keys it types and deletes
-// with (which it answers itself) and every other, editable or read-only.
-TEST_F(Field, ClaimsKeysBeforeShortcutsAsTheEditBoxDoes)
-{
-    QLineEdit plain(host.get());
-    const struct Key {
-        Qt::Key key;
-        Qt::KeyboardModifiers mods;
-        const char* text;
-    } keys[] = {
-        {Qt::Key_5, Qt::NoModifier, "5"},        {Qt::Key_Comma, Qt::NoModifier, ","},
-        {Qt::Key_E, Qt::ShiftModifier, "E"},     {Qt::Key_5, Qt::KeypadModifier, "5"},
-        {Qt::Key_Space, Qt::NoModifier, " "},    {Qt::Key_A, Qt::AltModifier, "a"},
-        {Qt::Key_C, Qt::ControlModifier, "\x03"}, {Qt::Key_V, Qt::ControlModifier, "\x16"},
-        {Qt::Key_Z, Qt::ControlModifier, "\x1a"}, {Qt::Key_Backspace, Qt::NoModifier, "\b"},
-        {Qt::Key_Backspace, Qt::ControlModifier, ""}, {Qt::Key_Backspace, Qt::AltModifier, ""},
-        {Qt::Key_Delete, Qt::NoModifier, "\x7f"}, {Qt::Key_Delete, Qt::KeypadModifier, "\x7f"},
-        {Qt::Key_Delete, Qt::ShiftModifier, ""},  {Qt::Key_Insert, Qt::ShiftModifier, ""},
-        {Qt::Key_Home, Qt::NoModifier, ""},       {Qt::Key_Left, Qt::ShiftModifier, ""},
-        {Qt::Key_Escape, Qt::NoModifier, "\x1b"}, {Qt::Key_Return, Qt::NoModifier, "\r"},
-        {Qt::Key_Tab, Qt::NoModifier, "\t"},      {Qt::Key_F1, Qt::NoModifier, ""},
-    };
-    for (const bool readOnly : {false, true}) {
-        euros->setReadOnly(readOnly);
-        plain.setReadOnly(readOnly);
-        for (const Key& k : keys) {
-            SCOPED_TRACE("key " + std::to_string(k.key) + " with " + std::to_string(int(k.mods))
-                         + (readOnly ? ", read-only" : ""));
-            const auto claimed = [&](QWidget* box) {
-                QKeyEvent e(QEvent::ShortcutOverride, k.key, k.mods, QString::fromLatin1(k.text));
-                e.ignore();
-                QApplication::sendEvent(box, &e);
-                return e.isAccepted();
-            };
-            EXPECT_EQ(claimed(euros), claimed(&plain));
-        }
-    }
 }
 
 TEST_F(Field, GroupsInTheMiddleAndAfterBackspaceOverASeparator)
@@ -632,67 +594,138 @@ TEST_F(Field, TypedTextStaysClearOfTheButton)
 }
 
 
-// The field keeps pictures of what every keystroke repaints, and paints all
-// of itself: its panel over the window's colour (nothing beneath it is
-// painted) and its button in each look. Beside a plain edit box with a plain
-// button, as Qt's own style draws them, in the same places, the field's edge
-// and its button look the same, whatever the state.
-TEST_F(Field, ItsKeptPicturesLookAsTheStyleDrawsThem)
+// The field's edge as a user sees it is the style's own drawing of an edit
+// box: beside a plain QLineEdit of the same size and font, with a plain tool
+// button where the field has its button, the frame round the text is the
+// same pixel for pixel in every state a desk shows it in, after a change of
+// palette and after a change of the application's style. (Run at other
+// scales too, by CTest: QT_SCALE_FACTOR 1.25, 1.5 and 2.)
+TEST_F(Field, ItsEdgeIsTheStylesLineEditInEveryState)
 {
     host->resize(185, 140);
     auto* plain = new QLineEdit(host.get());
     plain->setGeometry(16, 100, 153, 25);
     plain->setFont(pesetas->font());
+    plain->setTextMargins(pesetas->textMargins());
     QToolButton* button = pesetas->calculatorButton();
-    auto* plainButton = new QToolButton(plain);
-    plainButton->setGeometry(button->geometry());
-    plainButton->setIcon(button->icon());
-    plainButton->setIconSize(button->iconSize());
-    plainButton->setFocusPolicy(Qt::NoFocus);
     plain->show();
-    host->setFocus(); // neither edit box entered to begin with
+    QWidget other; // another window, to take the activation
+    other.resize(50, 50);
     const int frame = pesetas->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pesetas);
     ASSERT_GT(frame, 0);
-    // The edit box's edge, its inside (the text, the caret) left out, and its button.
+    // The edit box's edge, its inside (the text, the caret) and the button left out.
     const auto edge = [&](QWidget* box) {
-        QImage shot = host->grab(box->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCoreApplication::processEvents();
+        QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QPainter p(&shot);
         p.fillRect(QRect(QPoint(0, 0), box->size()).adjusted(frame, frame, -frame, -frame), Qt::magenta);
         p.fillRect(button->geometry(), Qt::magenta);
         return shot;
     };
-    const auto buttonOf = [&](QWidget* box) {
-        return host->grab(button->geometry().translated(box->pos())).toImage().convertToFormat(QImage::Format_RGB32);
-    };
     struct Row {
         const char* state;
-        std::function<void(QWidget* box, QToolButton* b)> set;
+        std::function<void(QLineEdit* box)> set;
     } rows[] = {
-        {"at rest", [](QWidget*, QToolButton*) {}},
-        {"entered", [](QWidget* box, QToolButton*) { box->setFocus(Qt::TabFocusReason); }},
-        {"button down", [](QWidget*, QToolButton* b) { b->setDown(true); }},
-        {"disabled", [](QWidget* box, QToolButton*) { box->setEnabled(false); }},
+        {"at rest", [](QLineEdit*) {}},
+        {"entered", [](QLineEdit* box) { box->setFocus(Qt::TabFocusReason); }},
+        {"under the pointer", [](QLineEdit* box) { box->setAttribute(Qt::WA_UnderMouse); }},
+        {"entered, under the pointer", [](QLineEdit* box) {
+             box->setFocus(Qt::TabFocusReason);
+             box->setAttribute(Qt::WA_UnderMouse);
+         }},
+        {"read-only", [](QLineEdit* box) { box->setReadOnly(true); }},
+        {"disabled", [](QLineEdit* box) { box->setEnabled(false); }},
+        {"entered, the window inactive", [&](QLineEdit* box) {
+             box->setFocus(Qt::TabFocusReason);
+             other.show();
+             QApplication::setActiveWindow(&other);
+         }},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.state);
-        const auto shots = [&](QWidget* box, QToolButton* b) {
-            row.set(box, b);
-            const auto taken = std::pair(edge(box), buttonOf(box));
-            b->setDown(false);
-            box->setEnabled(true);
-            host->setFocus();
-            return taken;
-        };
-        const auto [fieldEdge, fieldButton] = shots(pesetas, button);
-        const auto [plainEdge, plainButtonShot] = shots(plain, plainButton);
-        EXPECT_EQ(fieldEdge, plainEdge);
-        EXPECT_EQ(fieldButton, plainButtonShot);
+    const auto compareRows = [&](const char* style) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(style) + ", " + row.state);
+            const auto shot = [&](QLineEdit* box) {
+                row.set(box);
+                box->update();
+                const QImage taken = edge(box);
+                box->setAttribute(Qt::WA_UnderMouse, false);
+                box->setReadOnly(false);
+                box->setEnabled(true);
+                other.hide();
+                QApplication::setActiveWindow(host.get());
+                host->setFocus();
+                return taken;
+            };
+            EXPECT_EQ(shot(pesetas), shot(plain));
+        }
+    };
+    compareRows(qPrintable(QApplication::style()->name()));
+
+    QPalette changed = host->palette();
+    changed.setColor(QPalette::Base, QColor(0xff, 0xf0, 0xd0));
+    changed.setColor(QPalette::Highlight, QColor(0xc0, 0x20, 0x20));
+    changed.setColor(QPalette::Window, QColor(0x20, 0x60, 0x20));
+    host->setPalette(changed);
+    compareRows("a changed palette");
+    host->setPalette(QPalette());
+
+    const QString before = QApplication::style()->name();
+    for (const char* name : {"Windows", "Fusion"}) {
+        if (before.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            continue;
+        QApplication::setStyle(QString::fromLatin1(name));
+        compareRows(name);
     }
-    // The rows differ from one another, so the pictures follow each look.
-    button->setDown(true);
-    const QImage down = buttonOf(pesetas);
-    button->setDown(false);
-    EXPECT_NE(buttonOf(pesetas), down);
+    QApplication::setStyle(before);
+}
+
+// The same amount stands in the same place whether the field shows it as its
+// display text (not entered) or as its edit text (entered), and where a
+// plain edit box with the same font, margins and alignment puts it.
+TEST_F(Field, ItsTextStandsInTheSamePlaceEnteredOrNot)
+{
+    host->resize(185, 140);
+    auto* plain = new QLineEdit(host.get());
+    plain->setGeometry(16, 100, 153, 25);
+    plain->setFont(pesetas->font());
+    plain->setTextMargins(pesetas->textMargins());
+    plain->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    plain->setStyle(pesetas->style()); // no caret drawn in either
+    plain->show();
+    // The columns of the field's inside that hold ink (in device pixels),
+    // the button and the field's own caret left out.
+    const auto inked = [&](QWidget* box, QRectF caret = {}) {
+        QCoreApplication::processEvents();
+        const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = shot.devicePixelRatio();
+        QList<int> columns;
+        for (int x = int(4 * dpr); x < int(pesetas->calculatorButton()->x() * dpr); ++x) {
+            if (x >= caret.left() * dpr && x < caret.right() * dpr)
+                continue;
+            for (int y = int(4 * dpr); y < shot.height() - int(4 * dpr); ++y)
+                if (QColor(shot.pixel(x, y)).lightness() < 128) {
+                    columns << x;
+                    break;
+                }
+        }
+        return columns;
+    };
+    type("1000"); // entered: the edit text "1.000"
+    pesetas->deselect();
+    const QRect caret = pesetas->caretRect();
+    const QList<int> entered = inked(pesetas, QRectF(caret.x() - 1, caret.y(), caret.width() + 2, caret.height()));
+    plain->setText(pesetas->text());
+    EXPECT_EQ(inked(plain), entered);
+    host->setFocus(); // left: the display text "1.000"
+    ASSERT_EQ(pesetas->displayText(), QStringLiteral("1.000"));
+    EXPECT_EQ(inked(pesetas), entered);
+    ASSERT_FALSE(entered.isEmpty());
+    // And a screen reader is told the first character is there.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pesetas);
+    const QRect first = reader->textInterface()->characterRect(0);
+    const qreal dpr = pesetas->devicePixelRatio();
+    EXPECT_LE(pesetas->mapFromGlobal(first.topLeft()).x() * dpr, entered.first());
+    EXPECT_GE((pesetas->mapFromGlobal(first.topLeft()).x() + first.width()) * dpr, entered.first());
 }
 
 // The caret shows at once on every key and stays for half the desktop's
@@ -754,100 +787,6 @@ TEST(CaretBlink, StaysShownHalfAFlashAfterEachRestartThenBlinks)
     QTest::qWait(half * 2);
     EXPECT_TRUE(caret->shown());
     EXPECT_EQ(turns(), stopped);
-}
-
-// The shown text, laid out once, lands as the painter's own drawText would
-// put it: the same width, the same pixels, whatever the font, the box's
-// height and the vertical alignment; and a new text or font is laid out anew.
-TEST(ShownText, IsDrawnAsThePainterDrawsText)
-{
-    QFont bold(QStringLiteral("Liberation Sans"));
-    bold.setPixelSize(13);
-    bold.setBold(true);
-    QFont plain(QStringLiteral("DejaVu Sans"));
-    plain.setPointSizeF(10.5);
-    const QString texts[] = {QStringLiteral("0,00"), QStringLiteral("1.234.567"), QStringLiteral("-6,01"),
-                             QStringLiteral("1,23456789012345E25"), QString()};
-    ShownLine shown; // one line for all: each row lays out anew
-    for (const QFont& font : {bold, plain})
-        for (const QString& text : texts)
-            for (const int height : {17, 18, 25})
-                for (const Qt::Alignment vertical : {Qt::AlignVCenter, Qt::AlignTop, Qt::AlignBottom}) {
-                    SCOPED_TRACE(text.toStdString() + " in " + font.family().toStdString() + ", "
-                                 + std::to_string(height) + " high, alignment " + std::to_string(int(vertical)));
-                    shown.set(text, font, Qt::LeftToRight);
-                    ASSERT_EQ(shown.width(), QFontMetrics(font).horizontalAdvance(text));
-                    const QRect box(3, 2, shown.width(), height);
-                    // On an ordinary and a double-density screen, and in a painter that scales.
-                    for (const auto& [dpr, scale] : {std::pair(1.0, 1.0), std::pair(2.0, 1.0), std::pair(1.0, 1.5)}) {
-                        const auto picture = [&](const std::function<void(QPainter&)>& draw) {
-                            QImage image(QSize(200, 40) * dpr, QImage::Format_RGB32);
-                            image.setDevicePixelRatio(dpr);
-                            image.fill(Qt::white);
-                            QPainter p(&image);
-                            p.scale(scale, scale);
-                            p.setFont(font);
-                            p.setPen(Qt::black);
-                            draw(p);
-                            return image;
-                        };
-                        const QImage expected = picture([&](QPainter& p) {
-                            p.drawText(box, Qt::AlignLeft | vertical | Qt::TextDontClip, text);
-                        });
-                        EXPECT_EQ(picture([&](QPainter& p) { shown.draw(p, box, vertical); }), expected)
-                            << "at " << dpr << " device pixels a pixel, scaled by " << scale;
-                    }
-                }
-}
-
-// The field lays its texts out without the text shaper, in any font it is
-// given, and in its face that changes nothing: no two of the characters it
-// can hold (the digits, a sign, the exponent letter and its locale's
-// separators) join or kern, so each text is drawn as shaped. A separator no
-// face on the desk has is the exception (a narrow no-break space on a
-// desk with the program's face only, say; here an ideographic space,
-// which no face the tests run with has): the shaper puts a space in for
-// a missing space character, and there the field's text is shaped.
-TEST_F(Field, LaysItsTextsOutUnshapedAsTheyWouldBeShaped)
-{
-    const auto unshaped = [](const QFont& f) { return bool(f.styleStrategy() & QFont::PreferNoShaping); };
-    ASSERT_TRUE(unshaped(pesetas->font()));
-    QFont bigger = pesetas->font();
-    bigger.setStyleStrategy(QFont::PreferDefault);
-    bigger.setPixelSize(26); // as a window scaled for its screen sets it
-    pesetas->setFont(bigger);
-    EXPECT_TRUE(unshaped(pesetas->font()));
-    EXPECT_EQ(pesetas->font().pixelSize(), 26);
-
-    const QString typed = QStringLiteral("0123456789+-Ee");
-    const platform::Separators separators[] = {
-        {u',', u'.'}, {u'.', u','}, {u'.', u'\''}, {u',', u'\u00a0'}, {u',', u'\u202f'}, {u',', u'\u3000'},
-    };
-    for (const auto& s : separators)
-        for (const int size : {13, 26}) {
-            euros->setSeparators(s);
-            QFont shapedFace = euros->font();
-            shapedFace.setPixelSize(size);
-            shapedFace.setStyleStrategy(QFont::PreferDefault);
-            euros->setFont(shapedFace);
-            const QFont fieldFace = euros->font(); // as the field lays it out
-            const auto drawn = [&](const QFont& f, const QString& text) {
-                QImage image(4 * size, 2 * size, QImage::Format_RGB32);
-                image.fill(Qt::white);
-                QPainter p(&image);
-                p.setFont(f);
-                p.drawText(QPointF(2, 1.5 * size), text);
-                return image;
-            };
-            const QString held = typed + s.decimal + s.thousands;
-            for (const QChar a : held)
-                for (const QChar b : held) {
-                    const QString text = QString(a) + b + u'1';
-                    ASSERT_EQ(drawn(fieldFace, text), drawn(shapedFace, text))
-                        << "\"" << text.toStdString() << "\" at " << size << " pixels, U+"
-                        << QString::number(s.thousands.unicode(), 16).toStdString();
-                }
-        }
 }
 
 TEST_F(FieldInWindow, InputMethodTextGoesThroughTheTypingCheck)
