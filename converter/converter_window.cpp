@@ -12,6 +12,7 @@
 
 #include <QFontMetrics>
 #include <QScreen>
+#include <QWindow>
 
 
 const QString kSiteAddress = QStringLiteral(TROCALIA_SITE_ADDRESS);
@@ -77,6 +78,28 @@ void ConverterWindow::scaleForScreen(int dpi)
         }
     }
     setFixedSize(r(width()), r(height()));
+}
+
+bool ConverterWindow::event(QEvent* e)
+{
+    const bool handled = placement::WatchedWindow::event(e);
+    // Qt keeps a window's native size when it moves onto a screen of
+    // another scale (from a monitor at 1 to one at 2, say): drawn at the new
+    // scale, a fixed-size window would show a part of itself. Its size, the
+    // same in Qt's pixels, is given again at the new scale, with the fixed
+    // size the window manager is told.
+    if (e->type() == QEvent::ScreenChangeInternal && isWindow()) {
+        if (QWindow* w = windowHandle(); w && w->handle() && w->devicePixelRatio() != m_shownAtScale) {
+            m_shownAtScale = w->devicePixelRatio();
+            const QSize fixed = size();
+            w->setMinimumSize(QSize(0, 0));
+            w->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            w->resize(fixed);
+            w->setMinimumSize(fixed);
+            w->setMaximumSize(fixed);
+        }
+    }
+    return handled;
 }
 
 // Runs on the user's own changes of a field (valueEdited), never on the

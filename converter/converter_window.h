@@ -55,8 +55,15 @@ public slots:
     // names the site and the opener's error code.
     void openSite();
 
+protected:
+    // Moved onto a screen of another scale, the window keeps its size in
+    // Qt's pixels: its native window is made that size at the new scale.
+    bool event(QEvent* e) override;
+
 private:
     // Writes `amount`, converted `direction`, into `to`; a result too large
     // shows the overflow error and leaves `to` as it was.
     void convert(AmountField* to, conversion::Direction direction, Amount amount);
+
+    qreal m_shownAtScale = 0; // the scale of the screen its native size was last given for
 };

@@ -236,10 +236,66 @@ def layout_run(name, size, monitors, place, remove):
                 p.kill()
 
 
+def client_size(env, window):
+    info = run('xwininfo', '-id', window, env=env).stdout
+    return (int(re.search(r'Width:\s+(\d+)', info).group(1)), int(re.search(r'Height:\s+(\d+)', info).group(1)))
+
+
+def moved_across_scales():
+    """Monitors at different scales (Qt's per-screen factors, as a desktop sets
+    them on X11): the window moved from one at 1 onto one at 2 is drawn whole
+    at twice its size, and back at its own."""
+    display = free_display()
+    xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1824x768x24', '-noreset', '-nolisten', 'tcp'],
+                            stderr=subprocess.DEVNULL)
+    others, app = [], None
+    try:
+        env = dict(os.environ, DISPLAY=display)
+        env.pop('QT_QPA_PLATFORM', None)
+        for _ in range(100):
+            if run('xdpyinfo', env=env, check=False).returncode == 0:
+                break
+            time.sleep(0.1)
+        run('xrandr', '--setmonitor', '*M1', '1024/270x768/203+0+0', 'screen', env=env)
+        run('xrandr', '--setmonitor', 'M2', '800/211x600/158+1024+0', 'none', env=env)
+        others.append(subprocess.Popen(['openbox'], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        time.sleep(1)
+        others.append(subprocess.Popen(['xmessage', '-geometry', '300x200+500+300', 'otra'], env=env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        with tempfile.TemporaryDirectory() as config:
+            senv = dict(env, XDG_CONFIG_HOME=config, QT_SCREEN_SCALE_FACTORS='M1=1;M2=2')
+            app = subprocess.Popen([PROGRAM], env=senv, stderr=subprocess.DEVNULL)
+            window = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$', env=env,
+                         timeout=60).stdout.split()[0]
+            time.sleep(1)
+            own = client_size(env, window)
+            sizes = []
+            for x, y in ((1200, 100), (100, 100), (1250, 150)):
+                run('xdotool', 'windowmove', '--sync', window, str(x), str(y), env=env)
+                time.sleep(1.5)
+                sizes.append(client_size(env, window))
+            twice = (own[0] * 2, own[1] * 2)
+            check('mixed scales, moved onto the monitor at 2 and back',
+                  sizes == [twice, own, twice], f'{own} at 1, then {sizes}; want {[twice, own, twice]}')
+            run('wmctrl', '-c', 'Trocalia', env=env)
+            app.wait(timeout=20)
+    finally:
+        if app and app.poll() is None:
+            app.kill()
+        for p in others + [xvfb]:
+            p.terminate()
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
 for name, (size, monitors, place, remove) in LAYOUTS.items():
     if ONLY and name not in ONLY:
         continue
     layout_run(name, size, monitors, place, remove)
+if not ONLY or 'mixed-scales' in ONLY:
+    moved_across_scales()
 
 if failures:
     sys.exit(f'{len(failures)} check(s) failed:\n' + '\n'.join(failures))
