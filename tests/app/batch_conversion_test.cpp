@@ -167,6 +167,25 @@ TEST(BatchConversion, StreamKeepsTheLinesAligned)
     const Ran frenchIn = runOn(TextConverter(Direction::ToEuros, kFrench, true), {}, "1000\n10\u202F000\n1000\n");
     EXPECT_EQ(frenchIn.out, "6,01\n60,10\n6,01\n");
 
+    // More results than one block holds, to a file that takes them all.
+    std::string thousands;
+    for (int i = 0; i < 20000; ++i)
+        thousands += "1000\n";
+    const Ran big = runOn(euros, {}, thousands);
+    EXPECT_EQ(big.out.size(), 20000u * 5);
+    EXPECT_TRUE(big.out.starts_with("6,01\n") && big.out.ends_with("6,01\n"));
+    EXPECT_EQ(big.status, 0);
+    EXPECT_EQ(big.err, "");
+    const Ran goodArgs = runOn(euros, {"1000", "2500"}, "");
+    EXPECT_EQ(goodArgs.out, "6,01\n15,03\n");
+    EXPECT_EQ(goodArgs.status, 0);
+
+    // As long a line as a field takes is converted whole; one character more
+    // is refused.
+    const Ran longest = runOn(euros, {}, std::string(19999, '0') + "1\n" + std::string(19999, '0') + "11\n");
+    EXPECT_EQ(longest.out, "0,01\n\n");
+    EXPECT_EQ(longest.status, 1);
+
     // A line far longer than any block is reported once, and the next line
     // is still read.
     const Ran huge = runOn(euros, {}, std::string(300000, '7') + "\n1000\n");
@@ -204,6 +223,7 @@ TEST(BatchConversion, BlanksAndAByteOrderMarkBeforeAnAmount)
         {"a byte-order mark first", "\xEF\xBB\xBF" "1000\n2500\n", "6.01\n15.03\n", 0},
         {"a byte-order mark and blanks first", "\xEF\xBB\xBF  1000\n", "6.01\n", 0},
         {"a byte-order mark on a later line", "1000\n\xEF\xBB\xBF" "2500\n", "6.01\n\n", 1},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -316,6 +336,8 @@ TEST(BatchConversion, EachLineIsAnsweredAsItArrives)
             send(feed[1], s.line);
             if (s.answer) {
                 EXPECT_EQ(run.answer(), std::optional<std::string>(s.answer));
+            } else {
+                EXPECT_EQ(run.answer(300), std::nullopt); // half a line: no answer yet, and the run waits
             }
         }
         const std::string complaint = run.complaint().value_or("");
@@ -474,7 +496,9 @@ TEST(BatchConversion, ALostOutputIsAFailure)
     const struct Case {
         QStringList amounts;
         std::string input;
-    } cases[] = {{{QStringLiteral("1000")}, ""}, {{}, "1000\n"}, {{}, many}, {{}, "abc\n1000\n"}};
+        bool lossOnly; // nothing but the loss is said: the run ended there
+    } cases[] = {{{QStringLiteral("1000")}, "", true}, {{}, "1000\n", true}, {{}, many, true},
+                 {{}, "abc\n1000\n", false}, {{}, "1000\nabc\n", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.size());
         std::FILE* in = std::tmpfile();
@@ -491,6 +515,9 @@ TEST(BatchConversion, ALostOutputIsAFailure)
         const size_t n = std::fread(buf, 1, sizeof buf - 1, err);
         const std::string said(buf, n);
         EXPECT_TRUE(said.ends_with(expected) && said.find(expected) == said.rfind(expected)) << said;
+        if (c.lossOnly) {
+            EXPECT_EQ(said, expected);
+        }
         for (std::FILE* f : {in, full, err})
             std::fclose(f);
     }
