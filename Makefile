@@ -31,6 +31,7 @@ bench:
 	bench/batch/run $(BUILD)-bench 1600000
 	bench/keypaint/run $(BUILD)-bench 15 90
 	bench/one_amount/run $(BUILD)-bench 40
+	bench/keypaint/instructions $(BUILD)-bench 40
 
 deb:
 	scripts/setup-deps deb
