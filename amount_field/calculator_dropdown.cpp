@@ -59,7 +59,7 @@ double CalculatorDropDown::close()
     return number;
 }
 
-void CalculatorDropDown::press(QChar key)
+void CalculatorDropDown::press(const CalculatorKey& key)
 {
     if (!m_open)
         return;
@@ -81,7 +81,8 @@ bool CalculatorDropDown::keyPress(QKeyEvent* e)
         emit finished(false);
         return true;
     }
-    const auto key = calculatorKeyFor(e->key(), e->text(), m_decimal);
+    const auto typed = calculatorKeyFor(e->key(), e->text(), m_decimal);
+    const CalculatorKey* key = typed ? calculatorKey(*typed, m_decimal) : nullptr;
     if (!key)
         return false;
     press(*key);

@@ -2,6 +2,8 @@
 // A field's pocket calculator while dropped down: engine, pop-up, keys and outside presses. It never writes the field's text.
 #pragma once
 
+#include "amount_rules/calculator_keys.h"
+
 #include "amount_rules/calculator_engine.h"
 #include "amount_rules/dropdown_placement.h"
 
@@ -53,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void press(QChar key);
+    void press(const CalculatorKey& key);
     void closeOnPressOutside(QPoint at);
 
     QWidget* m_field;

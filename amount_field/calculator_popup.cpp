@@ -33,8 +33,7 @@ CalculatorPopup::CalculatorPopup(QWidget* field)
         button->setFont(f);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setMinimumSize(26, 20);
-        const QChar key(b.key);
-        connect(button, &QToolButton::clicked, this, [this, key] { emit keyClicked(key); });
+        connect(button, &QToolButton::clicked, this, [this, &b] { emit keyClicked(b); });
         grid->addWidget(button, b.row, b.column, b.rowSpan, 1);
         if (b.op == CalculatorOp::Decimal)
             m_decimalButton = button;

@@ -2,6 +2,8 @@
 // The calculator's pop-up: a grid of buttons that report their keys. It calculates nothing and shows no display.
 #pragma once
 
+#include "amount_rules/calculator_keys.h"
+
 #include <QFrame>
 
 class QToolButton;
@@ -23,7 +25,7 @@ public:
     void setDecimal(QChar decimal);
 
 signals:
-    void keyClicked(QChar key);
+    void keyClicked(const CalculatorKey& key);
     // While it holds the pointer, a press anywhere else (another control,
     // the window's title bar, another application) comes to it: it says where.
     void pointerPressedOutside(QPoint globalPos);

@@ -71,8 +71,12 @@ CalculatorEngine::Outcome CalculatorEngine::fail()
 CalculatorEngine::Outcome CalculatorEngine::press(QChar typed)
 {
     const CalculatorKey* key = calculatorKey(typed, m_decimal);
-    if (!key)
-        return {};
+    return key ? press(*key) : Outcome{};
+}
+
+CalculatorEngine::Outcome CalculatorEngine::press(const CalculatorKey& pressed)
+{
+    const CalculatorKey* key = &pressed;
     if (m_status == Status::Error) {
         if (key->op == CalculatorOp::Clear)
             start(0);

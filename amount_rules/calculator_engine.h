@@ -46,10 +46,13 @@ public:
     // new number, an operator works on this one.
     void start(double number);
 
-    // Takes one key of kCalculatorKeys, by its character (upper-cased; the
+    // Takes one key of kCalculatorKeys, as a button or the keyboard gives
+    // it. In the error state only "C" is taken.
+    Outcome press(const CalculatorKey& key);
+    // The key that `typed` presses, by its character (upper-cased; the
     // decimal separator, "," and "." all type the separator); any other
-    // character does nothing. In the error state only "C" is taken.
-    Outcome press(QChar key);
+    // character does nothing.
+    Outcome press(QChar typed);
 
     const QString& display() const { return m_display; }
     // The number shown; 0 in the error state.
