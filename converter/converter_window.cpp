@@ -83,6 +83,10 @@ void ConverterWindow::scaleForScreen(int dpi)
 bool ConverterWindow::event(QEvent* e)
 {
     const bool handled = placement::WatchedWindow::event(e);
+    // Shown, it has the size it was made with at its screen's scale.
+    if (e->type() == QEvent::Show && m_shownAtScale == 0)
+        if (QWindow* w = windowHandle())
+            m_shownAtScale = w->devicePixelRatio();
     // Qt keeps a window's native size when it moves onto a screen of
     // another scale (from a monitor at 1 to one at 2, say): drawn at the new
     // scale, a fixed-size window would show a part of itself. Its size, the
