@@ -167,13 +167,14 @@ TEST(BatchConversion, StreamKeepsTheLinesAligned)
     const Ran frenchIn = runOn(TextConverter(Direction::ToEuros, kFrench, true), {}, "1000\n10\u202F000\n1000\n");
     EXPECT_EQ(frenchIn.out, "6,01\n60,10\n6,01\n");
 
-    // More results than one block holds, to a file that takes them all.
-    std::string thousands;
-    for (int i = 0; i < 20000; ++i)
-        thousands += "1000\n";
-    const Ran big = runOn(euros, {}, thousands);
-    EXPECT_EQ(big.out.size(), 20000u * 5);
-    EXPECT_TRUE(big.out.starts_with("6,01\n") && big.out.ends_with("6,01\n"));
+    // More results than one block holds, from a single read of the input
+    // (each short line gives a longer result), to a file that takes them all.
+    std::string ones;
+    for (int i = 0; i < 30000; ++i)
+        ones += "1\n";
+    const Ran big = runOn(euros, {}, ones);
+    EXPECT_EQ(big.out.size(), 30000u * 5);
+    EXPECT_TRUE(big.out.starts_with("0,01\n") && big.out.ends_with("0,01\n"));
     EXPECT_EQ(big.status, 0);
     EXPECT_EQ(big.err, "");
     const Ran goodArgs = runOn(euros, {"1000", "2500"}, "");
