@@ -312,6 +312,30 @@ private:
     std::thread m_thread;
 };
 
+// A pseudo-terminal: its master side, as a terminal emulator holds it, and
+// the terminal a program reads, in the mode `setMode` makes of it. Both -1
+// when the system gives none.
+struct PseudoTerminal {
+    int master = -1;
+    int terminal = -1;
+};
+
+PseudoTerminal openPseudoTerminal(void (*setMode)(termios&))
+{
+    PseudoTerminal t;
+    t.master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (t.master < 0 || ::grantpt(t.master) != 0 || ::unlockpt(t.master) != 0)
+        return {};
+    t.terminal = ::open(::ptsname(t.master), O_RDWR | O_NOCTTY);
+    termios mode;
+    if (t.terminal < 0 || ::tcgetattr(t.terminal, &mode) != 0)
+        return {};
+    setMode(mode);
+    if (::tcsetattr(t.terminal, TCSANOW, &mode) != 0)
+        return {};
+    return t;
+}
+
 void send(int fd, const std::string& bytes)
 {
     ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
@@ -356,16 +380,9 @@ TEST(BatchConversion, OneEndOfInputAtATerminalEndsIt)
     const TextConverter euros(Direction::ToEuros, kC, false);
     for (const bool lastLineEnded : {true, false}) {
         SCOPED_TRACE(lastLineEnded ? "after Enter" : "after a line without Enter");
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(::grantpt(master), 0);
-        ASSERT_EQ(::unlockpt(master), 0);
-        const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        // What is typed is not echoed back to the master.
+        const auto [master, terminal] = openPseudoTerminal([](termios& m) { m.c_lflag &= ~tcflag_t(ECHO); });
         ASSERT_GE(terminal, 0);
-        termios mode;
-        ASSERT_EQ(::tcgetattr(terminal, &mode), 0);
-        mode.c_lflag &= ~tcflag_t(ECHO); // what is typed is not echoed back to the master
-        ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &mode), 0);
         {
             Conversation run(euros, terminal);
             send(master, "1000\n");
@@ -408,16 +425,8 @@ TEST(BatchConversion, AFailedReadIsAFailure)
     {
         // The master side of a pseudo-terminal: it reads what was written on
         // the terminal, then EIO once the terminal is closed.
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(::grantpt(master), 0);
-        ASSERT_EQ(::unlockpt(master), 0);
-        const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        const auto [master, terminal] = openPseudoTerminal([](termios& m) { ::cfmakeraw(&m); });
         ASSERT_GE(terminal, 0);
-        termios mode;
-        ASSERT_EQ(::tcgetattr(terminal, &mode), 0);
-        ::cfmakeraw(&mode);
-        ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &mode), 0);
         send(terminal, "1000\n1234");
         ::close(terminal);
         Conversation run(euros, master);

@@ -9,27 +9,13 @@ activated again. Usage: field_frames_test.py BUILD (WINEPREFIX set; a scale
 as WINEQT_SCALE_FACTOR, which Wine passes on as QT_SCALE_FACTOR)."""
 import os, subprocess, sys, time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wine_desk import Desk
+
 build = os.path.abspath(sys.argv[1])
 program = os.path.join(build, "tests", "field_frames.exe")
-env = dict(os.environ, LANG="es_ES.UTF-8", LC_ALL="es_ES.UTF-8")
-failures = []
-
-
-def run(*args, **kw):
-    return subprocess.run(list(args), capture_output=True, env=env, **kw)
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-
-
-def free_display():
-    for n in range(40, 90):
-        if not os.path.exists(f"/tmp/.X{n}-lock"):
-            return f":{n}"
-    raise SystemExit("no free display")
+desk = Desk(other=("300x150+700+600", "otra aplicación"))
+env, run, check = desk.env, desk.run, desk.check
 
 
 def outer_line(box):
@@ -42,18 +28,6 @@ def outer_line(box):
             + [pixel(i, h - 1) for i in range(w - 2, -1, -1)] + [pixel(0, j) for j in range(h - 2, 0, -1)])
 
 
-display = free_display()
-xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"],
-                        stderr=subprocess.DEVNULL)
-env["DISPLAY"] = display
-time.sleep(1.5)
-wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-other = subprocess.Popen(["xmessage", "-geometry", "300x150+700+600", "otra aplicación"], env=env,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-time.sleep(1)
-quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-for args in (["wineserver", "-k"], ["wineserver", "-w"], ["wineserver", "-p"], ["wine", "cmd", "/c", "exit"]):
-    subprocess.call(args, **quiet)
 app = subprocess.Popen(["wine", program], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 try:
     boxes = {}
@@ -118,8 +92,6 @@ try:
     check(len(seen) >= 2, f"the plain frame shows {len(seen)} different looks across the states")
 finally:
     app.terminate()
-    subprocess.call(["wineserver", "-k"], **quiet)
-    for p in (other, wm, xvfb):
-        p.terminate()
+    status = desk.close()
 
-sys.exit(1 if failures else 0)
+sys.exit(status)

@@ -141,6 +141,33 @@ const char* controlType(int id)
     }
 }
 
+// Calls `visit` with each child of `e` in turn, until it answers false.
+template <class Visit> void forEachChild(IRawElementProviderSimple* e, Visit visit)
+{
+    IRawElementProviderFragment* fragment = nullptr;
+    if (FAILED(e->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment))) || !fragment)
+        return;
+    IRawElementProviderFragment* child = nullptr;
+    fragment->Navigate(NavigateDirection_FirstChild, &child);
+    fragment->Release();
+    bool more = true;
+    while (child && more) {
+        IRawElementProviderSimple* simple = nullptr;
+        child->QueryInterface(IID_IRawElementProviderSimple, reinterpret_cast<void**>(&simple));
+        if (simple) {
+            more = visit(simple);
+            simple->Release();
+        }
+        IRawElementProviderFragment* next = nullptr;
+        if (more)
+            child->Navigate(NavigateDirection_NextSibling, &next);
+        child->Release();
+        child = next;
+    }
+    if (child)
+        child->Release();
+}
+
 // One line an element, depth first: its depth, control type, name, and
 // what its Value pattern says (or "-"), and "invoke" where it can be invoked.
 void describe(IRawElementProviderSimple* e, int depth, std::vector<std::string>& lines, int limit = 60)
@@ -165,26 +192,10 @@ void describe(IRawElementProviderSimple* e, int depth, std::vector<std::string>&
         invoke->Release();
     }
     lines.push_back(line);
-    IRawElementProviderFragment* fragment = nullptr;
-    if (FAILED(e->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment))) || !fragment)
-        return;
-    IRawElementProviderFragment* child = nullptr;
-    fragment->Navigate(NavigateDirection_FirstChild, &child);
-    fragment->Release();
-    while (child && int(lines.size()) < limit) {
-        IRawElementProviderSimple* simple = nullptr;
-        child->QueryInterface(IID_IRawElementProviderSimple, reinterpret_cast<void**>(&simple));
-        if (simple) {
-            describe(simple, depth + 1, lines, limit);
-            simple->Release();
-        }
-        IRawElementProviderFragment* next = nullptr;
-        child->Navigate(NavigateDirection_NextSibling, &next);
-        child->Release();
-        child = next;
-    }
-    if (child)
-        child->Release();
+    forEachChild(e, [&](IRawElementProviderSimple* child) {
+        describe(child, depth + 1, lines, limit);
+        return int(lines.size()) < limit;
+    });
 }
 
 // The first element named `name` that offers `wanted` (a pattern), depth
@@ -197,27 +208,11 @@ IRawElementProviderSimple* find(IRawElementProviderSimple* e, const std::string&
         e->AddRef();
         return e;
     }
-    IRawElementProviderFragment* fragment = nullptr;
-    if (FAILED(e->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment))) || !fragment)
-        return nullptr;
-    IRawElementProviderFragment* child = nullptr;
-    fragment->Navigate(NavigateDirection_FirstChild, &child);
-    fragment->Release();
     IRawElementProviderSimple* found = nullptr;
-    while (child && !found) {
-        IRawElementProviderSimple* simple = nullptr;
-        child->QueryInterface(IID_IRawElementProviderSimple, reinterpret_cast<void**>(&simple));
-        if (simple) {
-            found = find(simple, name, wanted);
-            simple->Release();
-        }
-        IRawElementProviderFragment* next = nullptr;
-        child->Navigate(NavigateDirection_NextSibling, &next);
-        child->Release();
-        child = next;
-    }
-    if (child)
-        child->Release();
+    forEachChild(e, [&](IRawElementProviderSimple* child) {
+        found = find(child, name, wanted);
+        return !found;
+    });
     return found;
 }
 

@@ -7,23 +7,14 @@ value set (which converts, or is refused), the link's Invoke (which opens the
 site), and the error box (its text, and its "Aceptar" invoked). What it cannot
 show is the system's own UI Automation core and a real screen reader.
 Usage: uia_test.py BUILD (WINEPREFIX set)."""
-import os, stat, subprocess, sys, tempfile, time
+import os, shutil, stat, subprocess, sys, tempfile, time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wine_desk import Desk
 
 build = os.path.abspath(sys.argv[1])
 exe = os.path.join(build, "app", "trocalia.exe")
 probe = os.path.join(build, "tests", "uia_probe.exe")
-env = dict(os.environ, LANG="es_ES.UTF-8", LC_ALL="es_ES.UTF-8")
-failures = []
-
-
-def run(*args, **kw):
-    return subprocess.run(list(args), capture_output=True, env=env, **kw)
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
 
 
 def ask(*args):
@@ -50,13 +41,6 @@ def value_of(elements, kind, name):
     return found[0] if len(found) == 1 else ("not one", found)
 
 
-def free_display():
-    for n in range(40, 90):
-        if not os.path.exists(f"/tmp/.X{n}-lock"):
-            return f":{n}"
-    raise SystemExit("no free display")
-
-
 work = tempfile.mkdtemp()
 opened = os.path.join(work, "opened.txt")
 # The shell's browser, as Wine has it: a recorder of the address it is given.
@@ -64,16 +48,9 @@ recorder = os.path.join(work, "browser")
 with open(recorder, "w") as f:
     f.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opened}"\n')
 os.chmod(recorder, stat.S_IRWXU)
-display = free_display()
-xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-noreset", "-nolisten", "tcp"],
-                        stderr=subprocess.DEVNULL)
-env["DISPLAY"] = display
-time.sleep(1.5)
-wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-time.sleep(1)
-quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-for args in (["wineserver", "-k"], ["wineserver", "-w"], ["wineserver", "-p"], ["wine", "cmd", "/c", "exit"]):
-    subprocess.call(args, **quiet)
+desk = Desk(size="1024x768")
+env, run, check = desk.env, desk.run, desk.check
+quiet = desk.quiet()
 run("wine", "reg", "add", "HKCU\\Software\\Wine\\WineBrowser", "/v", "Browsers", "/d", recorder, "/f")
 appdata_ini = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users",
                            os.environ.get("USER") or run("id", "-un").stdout.decode().strip(),
@@ -150,8 +127,7 @@ try:
           f"({value_of(elements, 'Edit', 'PESETAS')!r})")
 finally:
     app.terminate()
-    subprocess.call(["wineserver", "-k"], **quiet)
-    for p in (wm, xvfb):
-        p.terminate()
+    status = desk.close()
+    shutil.rmtree(work, ignore_errors=True)
 
-sys.exit(1 if failures else 0)
+sys.exit(status)
