@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QTextLayout>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPainter>
@@ -168,8 +169,8 @@ QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, c
 {
     // An edit box lays its line out in its contents less its text margins,
     // a further two pixels in from either side and a pixel from the top and
-    // the bottom, and keeps a pixel and the font's right overhang free at
-    // the end of the text for its cursor.
+    // the bottom, and keeps a pixel free at the end of the text for its
+    // cursor.
     constexpr int kHorizontalMargin = 2;
     constexpr int kVerticalMargin = 1;
     const QRect r = contentsLessTextMargins(field, opt);
@@ -182,18 +183,20 @@ QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, c
     default: top = r.y() + (r.height() - height + 1) / 2; break;
     }
     const QRect line(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, height);
-    const int leftBearing = qMax(0, -fm.minLeftBearing());
-    const int rightBearing = qMax(0, -fm.minRightBearing());
-    const int used = fm.horizontalAdvance(text) + 1 + rightBearing;
+    // The text's width as the edit box's own layout measures it.
+    QTextLayout layout(text, field->font());
+    layout.beginLayout();
+    QTextLine measured = layout.createLine();
+    layout.endLayout();
+    const int used = (measured.isValid() ? qRound(measured.naturalTextWidth()) : 0) + 1;
     int scroll = 0;
-    if (leftBearing + used <= line.width()) {
+    if (used <= line.width()) {
         const Qt::Alignment horizontal = QStyle::visualAlignment(field->layoutDirection(), alignment)
                                          & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask);
         if (horizontal == Qt::AlignRight)
             scroll = used - line.width() + 1;
         else if (horizontal == Qt::AlignHCenter)
             scroll = (used - line.width()) / 2;
-        scroll -= leftBearing;
     }
     return QPoint(line.x() - scroll, line.y());
 }
@@ -205,7 +208,13 @@ void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt,
     field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, field);
     p.setClipRect(contentsLessTextMargins(field, opt));
     p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    // Laid out and drawn as the edit box lays out and draws its own line.
     const QPoint at = editBoxTextOrigin(field, opt, text, alignment);
-    p.drawText(QPoint(at.x(), at.y() + QFontMetrics(field->font()).ascent()), text);
+    QTextLayout layout(text, field->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid())
+        layout.draw(&p, QPointF(at.x(), at.y() - (line.ascent() - QFontMetrics(field->font()).ascent())));
     p.restore();
 }

@@ -100,36 +100,64 @@ TEST_F(Accessibility, CalculatorButtonHasAName)
     EXPECT_EQ(of(pesetas->calculatorButton())->text(QAccessible::Name), "Calculadora");
 }
 
-// A screen reader's character boxes sit where the characters are drawn: in
-// the text area, right-aligned where the field aligns its text to the right.
-TEST_F(Accessibility, CharacterBoxesFollowTheAlignment)
+// A screen reader's character boxes sit where the characters are drawn: the
+// first and the last character's boxes hold the first and the last column
+// of ink the field shows, right-aligned where the field aligns its text to
+// the right, and from the left in the euro field entered.
+TEST_F(Accessibility, CharacterBoxesAreWhereTheCharactersAreDrawn)
 {
-    type("1000"); // the peseta field entered and right-aligned, the euros displayed
-    const auto area = [](AmountField* f) {
-        const QRect a = f->shownTextArea();
-        return QRect(f->mapToGlobal(a.topLeft()), a.size());
+    // The first and last columns with ink in the field's text area, in the
+    // field's own coordinates.
+    const auto inkColumns = [](AmountField* f) {
+        QCoreApplication::processEvents();
+        const QImage shot = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = shot.devicePixelRatio();
+        const QRect inside = f->shownTextArea();
+        const QRect caret = f->hasFocus() ? f->caretRect() : QRect();
+        int first = -1, last = -1;
+        for (int x = int(inside.left() * dpr); x <= int(inside.right() * dpr); ++x) {
+            if (caret.isValid() && x >= (caret.left() - 1) * dpr && x <= (caret.right() + 1) * dpr)
+                continue;
+            for (int y = int(inside.top() * dpr); y <= int(inside.bottom() * dpr); ++y)
+                if (QColor(shot.pixel(x, y)).lightness() < 128) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        }
+        return std::pair(first / dpr, last / dpr);
     };
+    const auto boxOf = [](AmountField* f, int i) {
+        const QRect global = QAccessible::queryAccessibleInterface(f)->textInterface()->characterRect(i);
+        return QRect(f->mapFromGlobal(global.topLeft()), global.size());
+    };
+    type("1000"); // the peseta field entered and right-aligned, the euros displayed
     struct Case {
         const char* what;
         AmountField* field;
+        bool tabFirst; // into the euro field, which reads from the left entered
     } cases[] = {
-        {"the peseta field's edit text", pesetas},
-        {"the euro field's display text", euros},
+        {"the peseta field's edit text", pesetas, false},
+        {"the euro field's display text", euros, false},
+        {"the euro field's edit text", euros, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QAccessibleTextInterface* t = of(c.field)->textInterface();
-        const int n = t->characterCount();
+        if (c.tabFirst) {
+            key(Qt::Key_Tab);
+            c.field->deselect(); // no highlight behind the text
+        }
+        const int n = of(c.field)->textInterface()->characterCount();
         ASSERT_GT(n, 0);
-        const QRect first = t->characterRect(0), last = t->characterRect(n - 1);
-        const QRect a = area(c.field);
-        EXPECT_TRUE(a.contains(first.center())) << first.x() << " in " << a.x() << ".." << a.right();
-        EXPECT_TRUE(a.contains(last.center()));
-        EXPECT_NEAR(last.right(), a.right(), 2); // both right-aligned
+        const auto [firstInk, lastInk] = inkColumns(c.field);
+        const QRect first = boxOf(c.field, 0), last = boxOf(c.field, n - 1);
+        // A glyph's ink may reach a pixel or two past its advance (its
+        // bearings, the edge's antialiasing).
+        EXPECT_LE(first.left(), firstInk + 2) << first.left() << " for ink from " << firstInk;
+        EXPECT_GE(first.right() + 2, firstInk);
+        EXPECT_GE(last.right() + 2, lastInk) << last.right() << " for ink to " << lastInk;
+        EXPECT_LE(last.left(), lastInk);
         EXPECT_LT(first.left(), last.left());
     }
-    // Entered, the euro field's edit text reads from the left.
-    key(Qt::Key_Tab);
-    QAccessibleTextInterface* t = of(euros)->textInterface();
-    EXPECT_NEAR(t->characterRect(0).left(), area(euros).left(), 2);
 }
