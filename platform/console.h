@@ -25,7 +25,8 @@ bool writeText(std::FILE* stream, QStringView text);
 // Reads from `stream` what it has now, at most `size` bytes, waiting only
 // until some arrive: a terminal gives what was typed up to Enter, a pipe what
 // was written to it, a file as much as was asked. The stream's own buffer is
-// passed by, so no other read of it may be mixed in. 0 at the end of the
+// passed by, so no other read of it may be mixed in (a stream in memory,
+// which has no descriptor, is read through it). 0 at the end of the
 // input (one end, as a terminal gives it, is the end); -1 when it cannot be
 // read, errno saying why.
 qint64 readSome(std::FILE* stream, char* buffer, qint64 size);

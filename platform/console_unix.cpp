@@ -40,8 +40,14 @@ bool writeText(std::FILE* stream, QStringView text)
 
 qint64 readSome(std::FILE* stream, char* buffer, qint64 size)
 {
+    // A stream with no descriptor (text in memory) has all of it at hand.
+    const int fd = fileno(stream);
+    if (fd < 0) {
+        const size_t n = std::fread(buffer, 1, size_t(size), stream);
+        return n == 0 && std::ferror(stream) ? -1 : qint64(n);
+    }
     for (;;) {
-        const ssize_t n = ::read(fileno(stream), buffer, size_t(size));
+        const ssize_t n = ::read(fd, buffer, size_t(size));
         if (n >= 0 || errno != EINTR)
             return n;
     }
