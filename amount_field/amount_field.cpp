@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <cmath>
@@ -209,11 +210,18 @@ QString AmountField::shownText() const
     return isEntered() ? text() : displayText();
 }
 
-QPoint AmountField::shownTextOrigin() const
+QRect AmountField::shownCharacterRect(int offset) const
 {
+    const QString text = shownText();
+    if (offset < 0 || offset >= text.size())
+        return {};
     QStyleOptionFrame opt;
     initStyleOption(&opt);
-    return editBoxTextOrigin(this, opt, shownText(), shownTextAlignment());
+    QTextLayout layout(text, font());
+    const QTextLine line = layOutEditBoxLine(layout);
+    const QPoint origin = editBoxTextOrigin(this, opt, layout, shownTextAlignment());
+    const qreal left = line.cursorToX(offset), right = line.cursorToX(offset + 1);
+    return QRect(origin.x() + qRound(left), origin.y(), qRound(right - left), QFontMetrics(font()).height());
 }
 
 void AmountField::paintEvent(QPaintEvent* e)

@@ -43,11 +43,12 @@ public:
     QRect shownTextArea() const;
     Qt::Alignment shownTextAlignment() const;
     // The text it shows: the edit text while entered, else the display text,
-    // or the calculator's display while that is open; and where its top left
-    // stands, as an edit box would put it (the field draws it there, and a
-    // screen reader is told so).
+    // or the calculator's display while that is open.
     QString shownText() const;
-    QPoint shownTextOrigin() const;
+    // Where the character at `offset` of it stands, in the field's
+    // coordinates: laid out and placed as the field draws it (as an edit box
+    // would), for a screen reader. Empty past the text's end.
+    QRect shownCharacterRect(int offset) const;
 
 protected:
     bool changesPaused() const override { return isCalculatorOpen(); }

@@ -5,7 +5,6 @@
 #include "amount_field/amount_field.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 
 namespace {
 
@@ -103,16 +102,11 @@ public:
         return s.mid(start, end - start);
     }
     int characterCount() const override { return int(shown().size()); }
-    // Where the character is drawn: from where the field puts what it shows.
+    // Where the character is drawn, as the field lays out and places what it shows.
     QRect characterRect(int offset) const override
     {
-        const QFontMetrics fm(field()->font());
-        const QString s = shown();
-        if (offset < 0 || offset >= s.size())
-            return {};
-        const QPoint origin = field()->shownTextOrigin();
-        const int x = origin.x() + fm.horizontalAdvance(s.left(offset));
-        return QRect(field()->mapToGlobal(QPoint(x, origin.y())), QSize(fm.horizontalAdvance(s.mid(offset, 1)), fm.height()));
+        const QRect r = field()->shownCharacterRect(offset);
+        return r.isNull() ? r : QRect(field()->mapToGlobal(r.topLeft()), r.size());
     }
     int offsetAtPoint(const QPoint& point) const override
     {

@@ -164,7 +164,15 @@ QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int ma
     return contentsLessTextMargins(field, opt).adjusted(margin, 0, -margin, 0);
 }
 
-QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, const QString& text,
+QTextLine layOutEditBoxLine(QTextLayout& layout)
+{
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+}
+
+QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, const QTextLayout& laidOut,
                          Qt::Alignment alignment)
 {
     // An edit box lays its line out in its contents less its text margins,
@@ -175,7 +183,7 @@ QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, c
     constexpr int kVerticalMargin = 1;
     const QRect r = contentsLessTextMargins(field, opt);
     const QFontMetrics fm(field->font());
-    const int height = qMax(fm.boundingRect(text).height(), fm.height());
+    const int height = qMax(fm.boundingRect(laidOut.text()).height(), fm.height());
     int top;
     switch (alignment & Qt::AlignVertical_Mask) {
     case Qt::AlignBottom: top = r.y() + r.height() - height - kVerticalMargin; break;
@@ -183,12 +191,7 @@ QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, c
     default: top = r.y() + (r.height() - height + 1) / 2; break;
     }
     const QRect line(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, height);
-    // The text's width as the edit box's own layout measures it.
-    QTextLayout layout(text, field->font());
-    layout.beginLayout();
-    QTextLine measured = layout.createLine();
-    layout.endLayout();
-    const int used = (measured.isValid() ? qRound(measured.naturalTextWidth()) : 0) + 1;
+    const int used = (laidOut.lineCount() > 0 ? qRound(laidOut.lineAt(0).naturalTextWidth()) : 0) + 1;
     int scroll = 0;
     if (used <= line.width()) {
         const Qt::Alignment horizontal = QStyle::visualAlignment(field->layoutDirection(), alignment)
@@ -209,11 +212,9 @@ void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt,
     p.setClipRect(contentsLessTextMargins(field, opt));
     p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     // Laid out and drawn as the edit box lays out and draws its own line.
-    const QPoint at = editBoxTextOrigin(field, opt, text, alignment);
     QTextLayout layout(text, field->font());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+    const QTextLine line = layOutEditBoxLine(layout);
+    const QPoint at = editBoxTextOrigin(field, opt, layout, alignment);
     if (line.isValid())
         layout.draw(&p, QPointF(at.x(), at.y() - (line.ascent() - QFontMetrics(field->font()).ascent())));
     p.restore();

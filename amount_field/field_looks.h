@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QRect>
+#include <QTextLayout>
 #include <QProxyStyle>
 #include <QToolButton>
 
@@ -85,12 +86,16 @@ int editBoxMargin(const QLineEdit* emptyField, const QStyleOptionFrame& opt, con
 // `margin`.
 QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int margin);
 
+// Lays `layout` (a text and a font) out as an edit box lays out its line:
+// one line, however long. Returns that line.
+QTextLine layOutEditBoxLine(QTextLayout& layout);
+
 // Where an ordinary edit box like `field` (`opt` its frame option) puts the
-// top left of `text`, one line aligned by `alignment`, when the text fits:
-// the same place whether the edit box or the field draws it. A text that does
-// not fit starts at the left, as an edit box with its cursor at the start
-// shows it.
-QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, const QString& text,
+// top left of its line, `laidOut` (layOutEditBoxLine), aligned by
+// `alignment`, when the text fits: the same place whether the edit box or the
+// field draws it. A text that does not fit starts at the left, as an edit box
+// with its cursor at the start shows it.
+QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, const QTextLayout& laidOut,
                          Qt::Alignment alignment);
 
 // Paints, with the field's painter `p`, the field as it looks while not
