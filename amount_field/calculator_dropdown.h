@@ -2,8 +2,6 @@
 // A field's pocket calculator while dropped down: engine, pop-up, keys and outside presses. It never writes the field's text.
 #pragma once
 
-#include "amount_rules/calculator_keys.h"
-
 #include "amount_rules/calculator_engine.h"
 #include "amount_rules/dropdown_placement.h"
 

@@ -74,16 +74,15 @@ CalculatorEngine::Outcome CalculatorEngine::press(QChar typed)
     return key ? press(*key) : Outcome{};
 }
 
-CalculatorEngine::Outcome CalculatorEngine::press(const CalculatorKey& pressed)
+CalculatorEngine::Outcome CalculatorEngine::press(const CalculatorKey& key)
 {
-    const CalculatorKey* key = &pressed;
     if (m_status == Status::Error) {
-        if (key->op == CalculatorOp::Clear)
+        if (key.op == CalculatorOp::Clear)
             start(0);
         return {};
     }
 
-    switch (key->op) {
+    switch (key.op) {
     case CalculatorOp::Decimal:
         beginTyping();
         m_entry.typeSeparator();
@@ -91,7 +90,7 @@ CalculatorEngine::Outcome CalculatorEngine::press(const CalculatorKey& pressed)
         return {};
     case CalculatorOp::Digit: {
         beginTyping();
-        const bool taken = m_entry.typeDigit(QChar(key->key));
+        const bool taken = m_entry.typeDigit(QChar(key.key));
         showEntry();
         return {!taken, false, {}};
     }
@@ -134,7 +133,7 @@ CalculatorEngine::Outcome CalculatorEngine::press(const CalculatorKey& pressed)
     case CalculatorOp::Divide:
     case CalculatorOp::Equals:
     case CalculatorOp::Percent:
-        return operate(key->op);
+        return operate(key.op);
     }
     return {};
 }
