@@ -36,6 +36,11 @@ std::vector<std::wstring> entries(const std::wstring& path)
 
 } // namespace
 
+bool sameFolder(const std::wstring& a, const std::wstring& b)
+{
+    return folderOf(a) == folderOf(b);
+}
+
 std::wstring withFolder(const std::wstring& path, const std::wstring& folder)
 {
     const std::wstring wanted = folderOf(folder);

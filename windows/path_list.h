@@ -13,6 +13,9 @@
 // disk.
 namespace path_list {
 
+// Whether `a` and `b` name the same folder, as a PATH entry names one.
+bool sameFolder(const std::wstring& a, const std::wstring& b);
+
 // `path` with `folder` at its end, or `path` itself when an entry already
 // names it. "C:\Windows" + "C:\T" gives "C:\Windows;C:\T"; "" gives "C:\T".
 std::wstring withFolder(const std::wstring& path, const std::wstring& folder);

@@ -10,7 +10,6 @@
 // says nothing: the installer words what the user is told.
 #include "windows/path_list.h"
 
-#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,15 @@
 
 namespace {
 
-std::wstring lower(std::wstring text)
-{
-    for (wchar_t& c : text)
-        c = wchar_t(std::towlower(std::wint_t(c)));
-    return text;
-}
-
 // The program files the installer puts in the folder.
 bool isOurs(const std::wstring& image, const std::wstring& folder)
 {
-    std::wstring base = lower(folder);
-    while (!base.empty() && base.back() == L'\\')
-        base.pop_back();
-    const std::wstring file = lower(image);
-    return file == base + L"\\trocalia.exe" || file == base + L"\\trocalia.com";
+    const size_t slash = image.find_last_of(L"\\/");
+    if (slash == std::wstring::npos)
+        return false;
+    const std::wstring name = image.substr(slash + 1);
+    return path_list::sameFolder(image.substr(0, slash), folder)
+           && (_wcsicmp(name.c_str(), L"trocalia.exe") == 0 || _wcsicmp(name.c_str(), L"trocalia.com") == 0);
 }
 
 // The processes, of every user the installer can see, that run a program

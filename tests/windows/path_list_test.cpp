@@ -44,6 +44,9 @@ TEST(PathList, PutOnOnceAndTakenOffAlone)
         }
         EXPECT_EQ(narrow(path_list::withoutFolder(installed, folder)), narrow(c.removed));
     }
+    // The same folder, spelt otherwise; not a folder that only begins like it.
+    EXPECT_TRUE(path_list::sameFolder(L"c:\\PROGRAM FILES\\trocalia\\", folder));
+    EXPECT_FALSE(path_list::sameFolder(L"C:\\Program Files\\Trocalia 2", folder));
     // A PATH without the folder is not touched by its removal.
     EXPECT_EQ(narrow(path_list::withoutFolder(L"C:\\A;;C:\\B;", folder)), "C:\\A;;C:\\B;");
 }
