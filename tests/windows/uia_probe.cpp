@@ -6,6 +6,8 @@
 // uia_probe set NAME TEXT        sets the Value of the element named NAME
 // uia_probe invoke NAME          invokes it (box-invoke: in the other window)
 // Each prints what the hook answered, after a first line with the window.
+#include "uia_probe_files.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -32,22 +34,6 @@ BOOL CALLBACK look(HWND w, LPARAM data)
     else if (!(style & WS_MINIMIZEBOX))
         found->other = w;
     return TRUE;
-}
-
-std::wstring tempFile(const wchar_t* name)
-{
-    wchar_t folder[MAX_PATH + 1];
-    GetTempPathW(MAX_PATH, folder);
-    return std::wstring(folder) + name;
-}
-
-std::string utf8(const wchar_t* text)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(size_t(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), n, nullptr, nullptr);
-    out.pop_back();
-    return out;
 }
 
 } // namespace
@@ -80,20 +66,20 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     const std::string number = std::to_string(GetTickCount());
-    std::string line = number + "\t" + utf8(command.c_str()) + "\t";
+    std::string line = number + "\t" + uia_probe::utf8(command.c_str()) + "\t";
     char handle[32];
     std::snprintf(handle, sizeof handle, "%llx", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)));
     line += handle;
     for (int i = 2; i < argc; ++i)
-        line += "\t" + utf8(argv[i]);
+        line += "\t" + uia_probe::utf8(argv[i]);
     line += "\n";
-    const std::wstring answerPath = tempFile(L"uia-probe-answer.txt");
+    const std::wstring answerPath = uia_probe::answerFile();
     DeleteFileW(answerPath.c_str());
-    if (FILE* f = _wfopen(tempFile(L"uia-probe-command.txt").c_str(), L"wb")) {
+    if (FILE* f = _wfopen(uia_probe::commandFile().c_str(), L"wb")) {
         std::fwrite(line.data(), 1, line.size(), f);
         std::fclose(f);
     }
-    PostMessageW(window, RegisterWindowMessageW(L"TrocaliaUiaProbe"), 0, 0);
+    PostMessageW(window, uia_probe::commandMessage(), 0, 0);
     std::printf("window %s\n", handle);
     int status = 1;
     for (int i = 0; i < 200; ++i) {

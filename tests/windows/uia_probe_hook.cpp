@@ -9,6 +9,8 @@
 // file (%TEMP%\uia-probe-command.txt: "N COMMAND HWND [NAME [TEXT]]") and a
 // posted message; its answer goes to %TEMP%\uia-probe-answer.txt ("N" and
 // then a line for each thing said).
+#include "uia_probe_files.h"
+
 #include <windows.h>
 #include <ole2.h>
 #include <oleauto.h>
@@ -80,25 +82,13 @@ IRawElementProviderSimple* rootOf(HWND window)
     return root;
 }
 
-std::string utf8(const wchar_t* text, int length = -1)
-{
-    if (!text)
-        return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(size_t(n > 0 ? n : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), n, nullptr, nullptr);
-    if (length < 0 && !out.empty())
-        out.pop_back();
-    return out;
-}
-
 std::string stringProperty(IRawElementProviderSimple* e, PROPERTYID id)
 {
     VARIANT v;
     VariantInit(&v);
     std::string out;
     if (SUCCEEDED(e->GetPropertyValue(id, &v)) && v.vt == VT_BSTR)
-        out = utf8(v.bstrVal);
+        out = uia_probe::utf8(v.bstrVal);
     VariantClear(&v);
     return out;
 }
@@ -181,7 +171,7 @@ void describe(IRawElementProviderSimple* e, int depth, std::vector<std::string>&
         BOOL readOnly = TRUE;
         value->get_Value(&text);
         value->get_IsReadOnly(&readOnly);
-        line += "value=" + utf8(text) + (readOnly ? " readonly" : "");
+        line += "value=" + uia_probe::utf8(text) + (readOnly ? " readonly" : "");
         SysFreeString(text);
         value->Release();
     } else {
@@ -216,16 +206,9 @@ IRawElementProviderSimple* find(IRawElementProviderSimple* e, const std::string&
     return found;
 }
 
-std::wstring tempFile(const wchar_t* name)
-{
-    wchar_t folder[MAX_PATH + 1];
-    GetTempPathW(MAX_PATH, folder);
-    return std::wstring(folder) + name;
-}
-
 void answer(const std::string& number, const std::vector<std::string>& lines)
 {
-    const std::wstring path = tempFile(L"uia-probe-answer.txt");
+    const std::wstring path = uia_probe::answerFile();
     const std::wstring part = path + L".part";
     if (FILE* f = _wfopen(part.c_str(), L"wb")) {
         std::fprintf(f, "%s\n", number.c_str());
@@ -238,7 +221,7 @@ void answer(const std::string& number, const std::vector<std::string>& lines)
 
 void runCommand()
 {
-    const std::wstring path = tempFile(L"uia-probe-command.txt");
+    const std::wstring path = uia_probe::commandFile();
     FILE* f = _wfopen(path.c_str(), L"rb");
     if (!f)
         return;
@@ -308,7 +291,7 @@ void runCommand()
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK probeMessages(int code, WPARAM wParam, LPARAM lParam)
 {
-    static const UINT command = RegisterWindowMessageW(L"TrocaliaUiaProbe");
+    static const UINT command = uia_probe::commandMessage();
     if (code == HC_ACTION && wParam == PM_REMOVE) {
         auto* message = reinterpret_cast<MSG*>(lParam);
         if (message->message == command) {
