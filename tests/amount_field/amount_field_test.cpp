@@ -594,21 +594,29 @@ TEST_F(Field, TypedTextStaysClearOfTheButton)
 }
 
 
-// The field's edge as a user sees it is the style's own drawing of an edit
-// box: beside a plain QLineEdit of the same size and font, with a plain tool
-// button where the field has its button, the frame round the text is the
-// same pixel for pixel in every state a desk shows it in, after a change of
-// palette and after a change of the application's style. (Run at other
-// scales too, by CTest: QT_SCALE_FACTOR 1.25, 1.5 and 2.)
-TEST_F(Field, ItsEdgeIsTheStylesLineEditInEveryState)
+// A plain edit box below the two fields, of the peseta field's size, font and
+// text margins, for a look beside it.
+QLineEdit* plainBeside(QWidget* host, const AmountField* field)
 {
     host->resize(185, 140);
-    auto* plain = new QLineEdit(host.get());
-    plain->setGeometry(16, 100, 153, 25);
-    plain->setFont(pesetas->font());
-    plain->setTextMargins(pesetas->textMargins());
-    QToolButton* button = pesetas->calculatorButton();
+    auto* plain = new QLineEdit(host);
+    plain->setGeometry(QRect(QPoint(16, 100), field->size()));
+    plain->setFont(field->font());
+    plain->setTextMargins(field->textMargins());
     plain->show();
+    return plain;
+}
+
+// The field's edge as a user sees it is the style's own drawing of an edit
+// box: beside a plain QLineEdit of the same size and font (the field's button
+// left out), the frame round the text is the same pixel for pixel in every
+// state a desk shows it in, after a change of palette and after a change of
+// the application's style. (Run at other scales too, by CTest:
+// QT_SCALE_FACTOR 1.25, 1.5 and 2.)
+TEST_F(Field, ItsEdgeIsTheStylesLineEditInEveryState)
+{
+    QLineEdit* plain = plainBeside(host.get(), pesetas);
+    QToolButton* button = pesetas->calculatorButton();
     QWidget other; // another window, to take the activation
     other.resize(50, 50);
     const int frame = pesetas->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pesetas);
@@ -684,14 +692,9 @@ TEST_F(Field, ItsEdgeIsTheStylesLineEditInEveryState)
 // plain edit box with the same font, margins and alignment puts it.
 TEST_F(Field, ItsTextStandsInTheSamePlaceEnteredOrNot)
 {
-    host->resize(185, 140);
-    auto* plain = new QLineEdit(host.get());
-    plain->setGeometry(16, 100, 153, 25);
-    plain->setFont(pesetas->font());
-    plain->setTextMargins(pesetas->textMargins());
+    QLineEdit* plain = plainBeside(host.get(), pesetas);
     plain->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     plain->setStyle(pesetas->style()); // no caret drawn in either
-    plain->show();
     // The columns of the field's inside that hold ink (in device pixels),
     // the button and the field's own caret left out.
     const auto inked = [&](QWidget* box, QRectF caret = {}) {
