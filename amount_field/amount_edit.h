@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The edit box of an amount: Qt's edit box driven by the amount's model (value, texts, typing, grouping, undo). It has no calculator and draws nothing.
+// The edit box of an amount: Qt's edit box holding the text the field shows, driven by the amount's model (value, texts, typing, grouping, undo). It has no calculator and draws nothing of its own.
 #pragma once
 
 #include "amount_rules/amount_edit_model.h"
@@ -9,18 +9,22 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-// While it is not entered the field stands for its value, shown in the
-// display format; while entered it holds its edit text, checks every typed,
-// pasted or dropped text and, with formatOnEditing, groups the integer digits
-// as the user types. Like Qt's own edit box it tells the user's changes
-// (valueEdited: typing, deleting, pasting, dropping, undo and redo, Esc's
-// rewrite, the calculator's result) from every change (valueChanged, the
-// program's writes too), each told as the change is made, as the edit box
-// tells textEdited. The field converts nothing and knows nothing of the
-// other field: the window's valueEdited handlers do that.
+#include <optional>
+
+// The edit box holds what the field shows, as a spin box's line edit holds
+// its formatted value: while the field is not entered its value in the
+// display format, right aligned; while it is entered the edit text, which
+// the user changes; while a stand-in is shown (the calculator's display),
+// that, from the left and read-only. Qt lays each out, scrolls, mirrors and
+// reads it out to a screen reader. Swapping the texts on entering and
+// leaving is no change: nothing converts, nothing is told.
 //
-// What the field is lives in its model (AmountEditModel); this widget holds
-// the edit text, forwards Qt's events to the model and applies its answers.
+// Like Qt's own edit box it tells the user's changes (valueEdited: typing,
+// deleting, pasting, dropping, undo and redo, Esc's rewrite, the
+// calculator's result, a text set by assistive technology) from every change
+// of the edit text (valueChanged, the program's writes too). The field
+// converts nothing and knows nothing of the other field: the window's
+// valueEdited handlers do that.
 class AmountEdit : public platform::FontChangesBatched<QLineEdit> {
     Q_OBJECT
     Q_PROPERTY(int decimalPlaces READ decimalPlaces WRITE setDecimalPlaces)
@@ -38,10 +42,13 @@ public:
     // Reads the number afresh from the edit text, keeps it as the value and
     // returns it; a text that is not a number gives zero. Never shows an
     // error, never beeps.
-    Amount readValue() { return m_model.readValue(text()); }
+    Amount readValue() { return m_model.readValue(editText()); }
 
     // The text shown while the field is not entered.
     QString displayText() const { return m_model.displayText(); }
+    // The edit text, shown or not: while the field is not entered the one
+    // its value gives, behind a stand-in the one that waits there.
+    QString editText() const;
     // Whether the field is entered (set on entering, cleared on leaving).
     bool isEntered() const { return m_model.isEntered(); }
 
@@ -61,11 +68,14 @@ public:
     // no trace: the text, the undo history and the other field stay as they were.
     void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
     // The user's new text for the whole field from outside the keyboard and
-    // the clipboard (assistive technology setting the field's value):
-    // checked as a paste over the whole text, refused the same way, and taken
-    // as the user's change, which the window converts. In the active window
-    // the field is entered first, as by a click. Returns whether it was taken.
-    bool replaceChecked(const QString& replacement);
+    // the clipboard: checked as a paste over the whole text, refused the
+    // same way, and taken as the user's change, which the window converts. In
+    // the active window the field is entered first, as by a click. Returns
+    // whether it was taken. A text set into the edit box by anyone else than
+    // the field (assistive technology, through Qt's line-edit accessible) is
+    // taken this way once the event loop runs again: first the edit box
+    // shows again what the field stands for.
+    virtual bool replaceChecked(const QString& replacement);
 
     // The undo history of what the user typed, as far as it is kept.
     const EditHistory& history() const { return m_model.history(); }
@@ -79,17 +89,24 @@ signals:
 
 protected:
     // The number the edit text reads as now, if it is one; the value is not changed.
-    std::optional<Amount> editedNumber() const { return m_model.read(text()); }
+    std::optional<Amount> editedNumber() const { return m_model.read(editText()); }
     // The character typing `c` would put in the text, if the field takes it.
     std::optional<QChar> acceptedCharacter(QChar c) const;
     // The user's own new text, such as the calculator's result: grouped,
     // recorded for undo, converted, the caret at its end.
     void putUserText(const QString& text);
-    // Whether the listeners wait: while a drop-down stands in for the text.
-    virtual bool changesPaused() const { return false; }
-    // What a change of the text repaints: the edit box's inside, where the
-    // text and the caret are (less a button at its end).
-    virtual QRect textRegion() const { return rect(); }
+
+    // Shows `text` in place of the edit text, from the left and read-only;
+    // the edit text waits behind it with its caret and selection, and
+    // nothing is told. Shown again, the stand-in takes the new text.
+    void showStandIn(const QString& text);
+    // The edit text back, as it was, editable again.
+    void endStandIn();
+    bool hasStandIn() const { return m_behind.has_value(); }
+    // Whether the field was just entered by a press of the left button that
+    // has not (yet) reached its edit box: a press on a control inside it.
+    // Asking forgets it.
+    bool takeEnteredByPress() { return std::exchange(m_enteredByPress, false); }
 
     // What a key does: the field's own keys (typing, deleting, Esc, paste,
     // undo), or else the edit box's.
@@ -101,6 +118,7 @@ protected:
     // entering or leaving.
     virtual void focusGained() {}
     virtual void focusLost() {}
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
@@ -121,6 +139,15 @@ private:
     };
     Place insertionPlace() const;
 
+    // Puts `t` into the edit box as the field's own text: no change, unless
+    // someone else's text was there.
+    void show(const QString& t);
+    // What the field stands for while not entered: its display text.
+    void showDisplay() { show(displayText()); }
+    void align();
+    // Someone else than the field set the edit box's text.
+    void textSetFromOutside();
+
     // The edit box changed its text itself (a key, a cut, an input method):
     // its textEdited.
     void editBoxChanged();
@@ -128,10 +155,8 @@ private:
     // grouped first, then followed as the model says.
     void put(const edit_rules::TextAndCaret& t, TextOrigin origin);
     // What follows a change once its text is in place: the undo history, the signals.
-    void follow(const AmountEditModel::Change& c);
-    // The field's own rewrite of its text, which is no change: nothing follows.
-    void rewrite(const QString& t);
-    // rewrite(), the caret put where `t` says while the field has the focus.
+    void follow(const AmountEditModel::Change& c, const QString& text);
+    // show(), the caret put where `t` says while the field has the focus.
     void place(const edit_rules::TextAndCaret& t);
     // Applies a paste's or a drop's answer: the text taken as the user's
     // change, or a refusal with a beep. Returns whether it was taken.
@@ -151,5 +176,17 @@ private:
     void redoEdit();
     bool acceptsDrop(const QDropEvent* e) const;
 
+    // The edit text behind a stand-in, with its caret and selection.
+    struct Behind {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+
     AmountEditModel m_model;
+    QString m_shown;                  // what the field last put into the edit box or saw the user make
+    std::optional<Behind> m_behind;
+    bool m_outsideSetPending = false; // a text set from outside waits for the event loop
+    bool m_enteredByPress = false;
 };

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
 #include <QToolButton>
 
 #include <cmath>
@@ -28,18 +27,18 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
         if (hasFocus())
             m_caret->restart(true);
     });
-    // Measured while the edit box is still empty and aligned left.
-    {
-        QStyleOptionFrame opt;
-        initStyleOption(&opt);
-        m_editBoxMargin = editBoxMargin(this, opt, cursorRect());
-    }
     setButtonWidth(m_buttonWidth);
 
     m_button = new CalculatorButton(this);
     m_button->setStyle(m_style);
     // Pressing the button enters the field; releasing it opens (or accepts).
-    connect(m_button, &QToolButton::pressed, this, [this] { setFocus(Qt::OtherFocusReason); });
+    // A press on the button that enters the field enters it other than by a
+    // press on its edit box: the whole text is selected.
+    connect(m_button, &QToolButton::pressed, this, [this] {
+        setFocus(Qt::OtherFocusReason);
+        if (takeEnteredByPress())
+            selectAll();
+    });
     connect(m_button, &QToolButton::clicked, this, [this] {
         if (isCalculatorOpen())
             closeCalculator(true);
@@ -49,7 +48,10 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
     m_dropDown = new CalculatorDropDown(this, m_button);
     connect(m_dropDown, &CalculatorDropDown::finished, this,
             [this](bool accept) { closeCalculator(accept); });
-    connect(m_dropDown, &CalculatorDropDown::displayChanged, this, [this] { update(); });
+    connect(m_dropDown, &CalculatorDropDown::displayChanged, this, [this] {
+        if (isCalculatorOpen())
+            showStandIn(calculatorDisplay());
+    });
     connect(m_dropDown, &CalculatorDropDown::refused, this, [] { platform::beep(); });
     placeButton();
 }
@@ -119,8 +121,7 @@ void AmountField::openCalculator()
     const double number = start && std::isfinite(double(*start)) ? double(*start) : 0.0;
     setFocus(Qt::OtherFocusReason);
     m_dropDown->open(number, separators().decimal);
-    setReadOnly(true);
-    update();
+    showStandIn(calculatorDisplay());
 }
 
 void AmountField::closeCalculator(bool accept)
@@ -136,8 +137,8 @@ void AmountField::closeCalculator(bool accept, bool refocus)
     // A field losing the focus lets it go; otherwise it keeps or takes it back.
     if (refocus && !hasFocus() && isEnabled() && isVisible())
         setFocus(Qt::OtherFocusReason);
-    setReadOnly(false);
-    update();
+    endStandIn();
+    m_caret->restart(hasFocus());
 
     if (accept && !isReadOnly()) {
         // Like typed input: grouped, recorded for undo, converted once.
@@ -183,61 +184,32 @@ void AmountField::focusLost()
         closeCalculator(false, false);
 }
 
-QRect AmountField::shownTextArea() const
+QRect AmountField::textArea() const
 {
     QStyleOptionFrame opt;
     initStyleOption(&opt);
-    return ::shownTextArea(this, opt, m_editBoxMargin);
-}
-
-Qt::Alignment AmountField::shownTextAlignment() const
-{
-    // The calculator's display reads from the left, whatever the alignment.
-    if (isCalculatorOpen())
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    return isEntered() ? alignment() : Qt::AlignRight | Qt::AlignVCenter;
+    return editBoxTextArea(this, opt);
 }
 
 QRect AmountField::caretRect() const
 {
-    return caretGeometry(cursorRect(), shownTextArea(), font());
+    return caretGeometry(cursorRect(), textArea(), font());
 }
 
-QString AmountField::shownText() const
+bool AmountField::replaceChecked(const QString& replacement)
 {
     if (isCalculatorOpen())
-        return calculatorDisplay();
-    return isEntered() ? text() : displayText();
-}
-
-QRect AmountField::shownCharacterRect(int offset) const
-{
-    const QString text = shownText();
-    if (offset < 0 || offset >= text.size())
-        return {};
-    QStyleOptionFrame opt;
-    initStyleOption(&opt);
-    QTextLayout layout(text, font());
-    const QTextLine line = layOutEditBoxLine(layout);
-    const QPoint origin = editBoxTextOrigin(this, opt, layout, shownTextAlignment());
-    const qreal left = line.cursorToX(offset), right = line.cursorToX(offset + 1);
-    return QRect(origin.x() + qRound(left), origin.y(), qRound(right - left), QFontMetrics(font()).height());
+        closeCalculator(false);
+    return AmountEdit::replaceChecked(replacement);
 }
 
 void AmountField::paintEvent(QPaintEvent* e)
 {
-    if (isEntered() && !isCalculatorOpen()) {
-        QLineEdit::paintEvent(e);
-        if (m_caret->shown() && hasFocus() && !isReadOnly()) {
-            QPainter p(this);
-            p.fillRect(caretRect(), palette().color(QPalette::Text));
-        }
-        return;
+    QLineEdit::paintEvent(e);
+    if (isEntered() && m_caret->shown() && hasFocus() && !isReadOnly()) {
+        QPainter p(this);
+        p.fillRect(caretRect(), palette().color(QPalette::Text));
     }
-    QStyleOptionFrame opt;
-    initStyleOption(&opt);
-    QPainter p(this);
-    paintShownText(p, this, opt, shownText(), shownTextAlignment());
 }
 
 void AmountField::changeEvent(QEvent* e)

@@ -12,8 +12,8 @@ class QToolButton;
 // The button at the field's right end (or Alt+Down) drops down a
 // pocket calculator whose accepted result becomes the edit text and raises
 // valueEdited once, like typed input; while it is open the field shows the
-// calculator's display and sends it the calculator keys. While the field is
-// not entered it draws its display text; while entered, its own caret.
+// calculator's display and sends it the calculator keys. While entered it
+// draws its own caret, of the height the edit box cannot give its own.
 class AmountField : public AmountEdit {
     Q_OBJECT
     Q_PROPERTY(int buttonWidth READ buttonWidth WRITE setButtonWidth)
@@ -39,20 +39,15 @@ public:
     // wide (2 in a bold font), as high as the smaller of the system font's
     // and the field font's text height, centred on the text line.
     QRect caretRect() const;
-    // Where the text the field shows is laid out, and how it is aligned there.
-    QRect shownTextArea() const;
-    Qt::Alignment shownTextAlignment() const;
-    // The text it shows: the edit text while entered, else the display text,
-    // or the calculator's display while that is open.
-    QString shownText() const;
-    // Where the character at `offset` of it stands, in the field's
-    // coordinates: laid out and placed as the field draws it (as an edit box
-    // would), for a screen reader. Empty past the text's end.
-    QRect shownCharacterRect(int offset) const;
+    // Where the edit box lays out its text: its contents less the room for
+    // the button.
+    QRect textArea() const;
+
+    // A new text from outside closes an open calculator first, its number
+    // not taken.
+    bool replaceChecked(const QString& replacement) override;
 
 protected:
-    bool changesPaused() const override { return isCalculatorOpen(); }
-    QRect textRegion() const override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusGained() override;
     void focusLost() override;
@@ -63,6 +58,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // What the caret's blink repaints: the edit box's inside, less the button.
+    QRect textRegion() const;
     void closeCalculator(bool accept, bool refocus);
     void placeButton();
 
@@ -71,7 +68,6 @@ private:
     CalculatorButton* m_button = nullptr;
     CaretBlink* m_caret = nullptr;
     int m_buttonWidth = 20;
-    int m_editBoxMargin = 0; // the edit box's own, beside its text
     // The text region as last measured, and what for.
     struct TextRegionFor {
         QSize size;

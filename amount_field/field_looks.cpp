@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Caret, button and shown text of an amount field, drawn by the application's style and Qt's text drawing.
+// Caret and button of an amount field, drawn by the application's style.
 #include "amount_field/field_looks.h"
 
 #include <utility>
@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStyleHints>
-#include <QTextLayout>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPainter>
@@ -80,17 +79,12 @@ int caretX(const QRect& cursorRect)
     return cursorRect.left() + (cursorRect.width() + 1) / 2;
 }
 
-QRect contentsLessTextMargins(const QLineEdit* field, const QStyleOptionFrame& opt)
+} // namespace
+
+QRect editBoxTextArea(const QLineEdit* field, const QStyleOptionFrame& opt)
 {
     const QRect r = field->style()->subElementRect(QStyle::SE_LineEditContents, &opt, field);
     return r.marginsRemoved(field->textMargins());
-}
-
-} // namespace
-
-int editBoxMargin(const QLineEdit* emptyField, const QStyleOptionFrame& opt, const QRect& cursorRect)
-{
-    return caretX(cursorRect) - contentsLessTextMargins(emptyField, opt).left();
 }
 
 QRect caretGeometry(const QRect& cursorRect, const QRect& area, const QFont& font)
@@ -157,65 +151,4 @@ void CaretBlink::turn()
 void CaretBlink::stop()
 {
     m_timer->stop();
-}
-
-QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int margin)
-{
-    return contentsLessTextMargins(field, opt).adjusted(margin, 0, -margin, 0);
-}
-
-QTextLine layOutEditBoxLine(QTextLayout& layout)
-{
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    return line;
-}
-
-QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, const QTextLayout& laidOut,
-                         Qt::Alignment alignment)
-{
-    // An edit box lays its line out in its contents less its text margins,
-    // a further two pixels in from either side and a pixel from the top and
-    // the bottom, and keeps a pixel free at the end of the text for its
-    // cursor.
-    constexpr int kHorizontalMargin = 2;
-    constexpr int kVerticalMargin = 1;
-    const QRect r = contentsLessTextMargins(field, opt);
-    const QFontMetrics fm(field->font());
-    const int height = qMax(fm.boundingRect(laidOut.text()).height(), fm.height());
-    int top;
-    switch (alignment & Qt::AlignVertical_Mask) {
-    case Qt::AlignBottom: top = r.y() + r.height() - height - kVerticalMargin; break;
-    case Qt::AlignTop: top = r.y() + kVerticalMargin; break;
-    default: top = r.y() + (r.height() - height + 1) / 2; break;
-    }
-    const QRect line(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, height);
-    const int used = (laidOut.lineCount() > 0 ? qRound(laidOut.lineAt(0).naturalTextWidth()) : 0) + 1;
-    int scroll = 0;
-    if (used <= line.width()) {
-        const Qt::Alignment horizontal = QStyle::visualAlignment(field->layoutDirection(), alignment)
-                                         & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask);
-        if (horizontal == Qt::AlignRight)
-            scroll = used - line.width() + 1;
-        else if (horizontal == Qt::AlignHCenter)
-            scroll = (used - line.width()) / 2;
-    }
-    return QPoint(line.x() - scroll, line.y());
-}
-
-void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QString& text,
-                    Qt::Alignment alignment)
-{
-    p.save();
-    field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, field);
-    p.setClipRect(contentsLessTextMargins(field, opt));
-    p.setPen(field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    // Laid out and drawn as the edit box lays out and draws its own line.
-    QTextLayout layout(text, field->font());
-    const QTextLine line = layOutEditBoxLine(layout);
-    const QPoint at = editBoxTextOrigin(field, opt, layout, alignment);
-    if (line.isValid())
-        layout.draw(&p, QPointF(at.x(), at.y() - (line.ascent() - QFontMetrics(field->font()).ascent())));
-    p.restore();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How an amount field looks: its caret, its button and the text it shows while not edited. No behaviour.
+// How an amount field looks: its caret and its button. No behaviour; the edit box draws its texts.
 #pragma once
 
 #include <QElapsedTimer>
@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QObject>
 #include <QRect>
-#include <QTextLayout>
 #include <QProxyStyle>
 #include <QToolButton>
 
@@ -75,31 +74,6 @@ public:
 // field's own frame option), `width` wide; hidden when the width is 0.
 void placeCalculatorButton(QLineEdit* field, const QStyleOptionFrame& opt, QWidget* button, int width);
 
-// The edit box's own margin on either side of its text, as the edit box
-// itself shows it: where it puts its cursor (`cursorRect`,
-// QLineEdit::cursorRect()) while `emptyField` is empty, aligned left and not
-// scrolled. `opt` is the field's own frame option.
-int editBoxMargin(const QLineEdit* emptyField, const QStyleOptionFrame& opt, const QRect& cursorRect);
-
-// Where the field lays out its text: the style's contents rectangle (`opt` is
-// the field's own frame option) less the text margins and the edit box's own
-// `margin`.
-QRect shownTextArea(const QLineEdit* field, const QStyleOptionFrame& opt, int margin);
-
-// Lays `layout` (a text and a font) out as an edit box lays out its line:
-// one line, however long. Returns that line.
-QTextLine layOutEditBoxLine(QTextLayout& layout);
-
-// Where an ordinary edit box like `field` (`opt` its frame option) puts the
-// top left of its line, `laidOut` (layOutEditBoxLine), aligned by
-// `alignment`, when the text fits: the same place whether the edit box or the
-// field draws it. A text that does not fit starts at the left, as an edit box
-// with its cursor at the start shows it.
-QPoint editBoxTextOrigin(const QLineEdit* field, const QStyleOptionFrame& opt, const QTextLayout& laidOut,
-                         Qt::Alignment alignment);
-
-// Paints, with the field's painter `p`, the field as it looks while not
-// edited: its panel as the style draws an edit box's, and `text` where an
-// edit box would put it, aligned as `alignment` says.
-void paintShownText(QPainter& p, QLineEdit* field, const QStyleOptionFrame& opt, const QString& text,
-                    Qt::Alignment alignment);
+// Where the edit box lays out its text: the style's contents rectangle less
+// the text margins (`opt` is the field's own frame option).
+QRect editBoxTextArea(const QLineEdit* field, const QStyleOptionFrame& opt);

@@ -2,7 +2,6 @@
 // The application object: its translations, screen-reader factories and the end of the session.
 #include "app/application.h"
 
-#include "amount_field/amount_field_accessible.h"
 #include "converter/auto_size_label_accessible.h"
 #include "platform/console.h"
 #include "platform/locale_watch.h"
@@ -26,8 +25,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
         || m_qtSpanish.load(spanish, QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtSpanish);
-    // Screen readers see the amount fields and the link as what they are.
-    QAccessible::installFactory(amountFieldAccessible);
+    // Screen readers see the link as what it is; the amount fields are Qt's
+    // own edit boxes to them, named by their labels.
     QAccessible::installFactory(labelAccessible);
     // The fields follow a change of the user's separators.
     platform::watchLocaleChanges(*this);

@@ -83,27 +83,35 @@ void ConverterWindow::scaleForScreen(int dpi)
 bool ConverterWindow::event(QEvent* e)
 {
     const bool handled = placement::WatchedWindow::event(e);
-    // Shown, it has the size it was made with at its screen's scale.
-    if (e->type() == QEvent::Show && m_shownAtScale == 0)
-        if (QWindow* w = windowHandle())
+    // Shown, it has the size it was made with at its screen's scale; from
+    // then on a move to a screen of another scale is followed.
+    if (e->type() == QEvent::Show && m_shownAtScale == 0) {
+        if (QWindow* w = windowHandle()) {
             m_shownAtScale = w->devicePixelRatio();
-    // Qt keeps a window's native size when it moves onto a screen of
-    // another scale (from a monitor at 1 to one at 2, say): drawn at the new
-    // scale, a fixed-size window would show a part of itself. Its size, the
-    // same in Qt's pixels, is given again at the new scale, with the fixed
-    // size the window manager is told.
-    if (e->type() == QEvent::ScreenChangeInternal && isWindow()) {
-        if (QWindow* w = windowHandle(); w && w->handle() && w->devicePixelRatio() != m_shownAtScale) {
-            m_shownAtScale = w->devicePixelRatio();
-            const QSize fixed = size();
-            w->setMinimumSize(QSize(0, 0));
-            w->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-            w->resize(fixed);
-            w->setMinimumSize(fixed);
-            w->setMaximumSize(fixed);
+            connect(w, &QWindow::screenChanged, this, &ConverterWindow::followScreen, Qt::UniqueConnection);
         }
     }
     return handled;
+}
+
+// Qt keeps a window's native size when it moves onto a screen of another
+// scale (from a monitor at 1 to one at 2, say): drawn at the new scale, a
+// fixed-size window would show a part of itself. Its size, the same in Qt's
+// pixels, is given again at the new scale, with the fixed size the window
+// manager is told. Only a window that has been shown moves so: one put on
+// its screen before it is first shown is made at that screen's scale.
+void ConverterWindow::followScreen()
+{
+    QWindow* w = windowHandle();
+    if (!w || !w->handle() || !isVisible() || w->devicePixelRatio() == m_shownAtScale)
+        return;
+    m_shownAtScale = w->devicePixelRatio();
+    const QSize fixed = size();
+    w->setMinimumSize(QSize(0, 0));
+    w->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    w->resize(fixed);
+    w->setMinimumSize(fixed);
+    w->setMaximumSize(fixed);
 }
 
 // Runs on the user's own changes of a field (valueEdited), never on the

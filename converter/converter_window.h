@@ -56,11 +56,13 @@ public slots:
     void openSite();
 
 protected:
-    // Moved onto a screen of another scale, the window keeps its size in
-    // Qt's pixels: its native window is made that size at the new scale.
+    // Once shown, the window follows its screen (followScreen).
     bool event(QEvent* e) override;
 
 private:
+    // Moved onto a screen of another scale, the window keeps its size in
+    // Qt's pixels: its native window is made that size at the new scale.
+    void followScreen();
     // Writes `amount`, converted `direction`, into `to`; a result too large
     // shows the overflow error and leaves `to` as it was.
     void convert(AmountField* to, conversion::Direction direction, Amount amount);

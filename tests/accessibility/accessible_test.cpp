@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QLineEdit>
 #include <QToolButton>
 
 using Accessibility = WindowTest;
@@ -100,64 +101,72 @@ TEST_F(Accessibility, CalculatorButtonHasAName)
     EXPECT_EQ(of(pesetas->calculatorButton())->text(QAccessible::Name), "Calculadora");
 }
 
-// A screen reader's character boxes sit where the characters are drawn: the
-// first and the last character's boxes hold the first and the last column
-// of ink the field shows, right-aligned where the field aligns its text to
-// the right, and from the left in the euro field entered.
-TEST_F(Accessibility, CharacterBoxesAreWhereTheCharactersAreDrawn)
+// A screen reader is told of a field's characters what Qt's own line-edit
+// accessible tells of a plain edit box holding the same text, of the same
+// size, font and alignment, scrolled as far: the character boxes and the
+// characters at each point. Both fields, entered and not, with texts longer
+// than the field (which the edit box scrolls to show its end).
+TEST_F(Accessibility, CharactersAreToldAsOfAPlainEditBox)
 {
-    // The first and last columns with ink in the field's text area, in the
-    // field's own coordinates.
-    const auto inkColumns = [](AmountField* f) {
-        QCoreApplication::processEvents();
-        const QImage shot = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const qreal dpr = shot.devicePixelRatio();
-        const QRect inside = f->shownTextArea();
-        const QRect caret = f->hasFocus() ? f->caretRect() : QRect();
-        int first = -1, last = -1;
-        for (int x = int(inside.left() * dpr); x <= int(inside.right() * dpr); ++x) {
-            if (caret.isValid() && x >= (caret.left() - 1) * dpr && x <= (caret.right() + 1) * dpr)
-                continue;
-            for (int y = int(inside.top() * dpr); y <= int(inside.bottom() * dpr); ++y)
-                if (QColor(shot.pixel(x, y)).lightness() < 128) {
-                    if (first < 0)
-                        first = x;
-                    last = x;
-                    break;
-                }
+    QLineEdit plain;
+    const auto boxes = [](QWidget* box) {
+        box->grab(); // the edit box scrolls its text as it paints it
+        QAccessibleTextInterface* t = of(box)->textInterface();
+        QList<QRect> r;
+        for (int i = 0; i < t->characterCount(); ++i) {
+            const QRect global = t->characterRect(i);
+            r << QRect(box->mapFromGlobal(global.topLeft()), global.size());
         }
-        return std::pair(first / dpr, last / dpr);
+        QList<int> at;
+        for (int x = 0; x < box->width(); x += 7)
+            at << t->offsetAtPoint(box->mapToGlobal(QPoint(x, box->height() / 2)));
+        return std::pair(r, at);
     };
-    const auto boxOf = [](AmountField* f, int i) {
-        const QRect global = QAccessible::queryAccessibleInterface(f)->textInterface()->characterRect(i);
-        return QRect(f->mapFromGlobal(global.topLeft()), global.size());
-    };
-    type("1000"); // the peseta field entered and right-aligned, the euros displayed
+    // The largest amount still written in full: grouped, wider than a field.
+    const QString digits(18, u'9');
     struct Case {
         const char* what;
         AmountField* field;
-        bool tabFirst; // into the euro field, which reads from the left entered
+        bool entered;
     } cases[] = {
-        {"the peseta field's edit text", pesetas, false},
-        {"the euro field's display text", euros, false},
-        {"the euro field's edit text", euros, true},
+        {"the peseta field entered", pesetas, true},
+        {"the euro field shown", euros, false},
+        {"the euro field entered", euros, true},
+        {"the peseta field shown", pesetas, false},
     };
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.tabFirst) {
-            key(Qt::Key_Tab);
-            c.field->deselect(); // no highlight behind the text
+        // An edit box keeps its scroll while its caret stays in view: each is
+        // shown a short text first, then the long one.
+        if (c.entered) {
+            c.field->setFocus();
+            key(Qt::Key_Backspace); // the whole text, selected on entering
+            c.field->grab();
+            type(c.field == euros ? digits + QStringLiteral(",99") : digits);
+            key(Qt::Key_End);
+        } else {
+            c.field->setValue(1);
+            c.field->grab();
+            c.field->setValue(999999999999999999.0L);
         }
-        const int n = of(c.field)->textInterface()->characterCount();
-        ASSERT_GT(n, 0);
-        const auto [firstInk, lastInk] = inkColumns(c.field);
-        const QRect first = boxOf(c.field, 0), last = boxOf(c.field, n - 1);
-        // A glyph's ink may reach a pixel or two past its advance (its
-        // bearings, the edge's antialiasing).
-        EXPECT_LE(first.left(), firstInk + 2) << first.left() << " for ink from " << firstInk;
-        EXPECT_GE(first.right() + 2, firstInk);
-        EXPECT_GE(last.right() + 2, lastInk) << last.right() << " for ink to " << lastInk;
-        EXPECT_LE(last.left(), lastInk);
-        EXPECT_LT(first.left(), last.left());
+        QAccessibleTextInterface* reader = of(c.field)->textInterface();
+        const QString shown = reader->text(0, reader->characterCount());
+        ASSERT_GT(QFontMetrics(c.field->font()).horizontalAdvance(shown), c.field->textArea().width());
+        plain.setFont(c.field->font());
+        plain.setTextMargins(c.field->textMargins());
+        plain.setAlignment(c.field->alignment());
+        // In the field's place, so that points map to the screen alike at
+        // every scale.
+        plain.setParent(c.field->parentWidget());
+        plain.setGeometry(c.field->geometry());
+        plain.show();
+        plain.setText(c.entered ? QString() : QStringLiteral("1"));
+        plain.grab();
+        plain.setText(shown);
+        plain.setCursorPosition(c.field->cursorPosition());
+        EXPECT_EQ(boxes(c.field), boxes(&plain));
+        EXPECT_EQ(of(c.field)->textInterface()->cursorPosition(), plain.cursorPosition());
+        plain.hide();
     }
+    plain.setParent(nullptr);
 }

@@ -54,8 +54,8 @@ TEST_F(Field, GroupsWhileTypingWithTheCaretAtTheEnd)
     };
     for (const auto& s : steps) {
         type(s.keys);
-        EXPECT_EQ(pesetas->text(), QString::fromUtf16(s.text));
-        EXPECT_EQ(pesetas->cursorPosition(), s.caret) << pesetas->text().toStdString();
+        EXPECT_EQ(pesetas->editText(), QString::fromUtf16(s.text));
+        EXPECT_EQ(pesetas->cursorPosition(), s.caret) << pesetas->editText().toStdString();
     }
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }
@@ -115,12 +115,12 @@ TEST_F(Field, GroupsInTheMiddleAndAfterBackspaceOverASeparator)
     // Backspace over the "." leaves "1000", grouped back with the caret after the ".".
     pesetas->setCursorPosition(2);
     key(Qt::Key_Backspace);
-    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(pesetas->editText(), "1.000");
     EXPECT_EQ(pesetas->cursorPosition(), 2);
     // A digit typed after the first one moves the caret past the new separator.
     pesetas->setCursorPosition(1);
     type("5");
-    EXPECT_EQ(pesetas->text(), "15.000");
+    EXPECT_EQ(pesetas->editText(), "15.000");
     EXPECT_EQ(pesetas->cursorPosition(), 2);
 }
 
@@ -128,7 +128,7 @@ TEST_F(FieldInWindow, GroupsWithTheFrenchNarrowNoBreakSpace)
 {
     open("fr_FR");
     type("1000.5");
-    EXPECT_EQ(pesetas->text(), QString::fromUtf16(u"1\u202F000,")); // "." types ",", "5" refused
+    EXPECT_EQ(pesetas->editText(), QString::fromUtf16(u"1\u202F000,")); // "." types ",", "5" refused
     EXPECT_EQ(fakes.beeper.beeps, 1);
     EXPECT_EQ(euros->displayText(), "6,01");
 }
@@ -156,7 +156,7 @@ TEST_F(Field, RefusedCharactersBeepAndChangeNothing)
         fakes.beeper.beeps = 0;
         type(c.before);
         ASSERT_EQ(fakes.beeper.beeps, 0);
-        const QString text = field->text();
+        const QString text = field->editText();
         QSignalSpy changes(field, &AmountField::valueChanged);
         const char* k = c.refused;
         const bool blankFirst = k[0] == ' ';
@@ -169,7 +169,7 @@ TEST_F(Field, RefusedCharactersBeepAndChangeNothing)
         type(k);
         EXPECT_EQ(fakes.beeper.beeps, beepsBefore + int(strlen(k)));
         if (!blankFirst) {
-            EXPECT_EQ(field->text(), text);
+            EXPECT_EQ(field->editText(), text);
             EXPECT_EQ(changes.count(), 0);
         }
     }
@@ -217,11 +217,11 @@ TEST_F(FieldInWindow, SignsAndExponents)
     type("5");
     key(Qt::Key_Home);
     type("+");
-    EXPECT_EQ(euros->text(), "+5");
+    EXPECT_EQ(euros->editText(), "+5");
     EXPECT_EQ(fakes.beeper.beeps, 0);
     key(Qt::Key_End);
     type("E-1");
-    EXPECT_EQ(euros->text(), "+5E-1");
+    EXPECT_EQ(euros->editText(), "+5E-1");
     EXPECT_EQ(pesetas->displayText(), "83");
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }
@@ -231,11 +231,11 @@ TEST_F(Field, EnterAndCtrlEnter)
     type("12");
     key(Qt::Key_Return);
     key(Qt::Key_Enter);
-    EXPECT_EQ(pesetas->text(), "12");
+    EXPECT_EQ(pesetas->editText(), "12");
     EXPECT_EQ(fakes.beeper.beeps, 0);
     // Ctrl+Enter would type a line break: refused like any other bad character.
     key(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(pesetas->text(), "12");
+    EXPECT_EQ(pesetas->editText(), "12");
     EXPECT_EQ(fakes.beeper.beeps, 1);
 }
 
@@ -248,10 +248,12 @@ TEST_F(FieldInWindow, TabLeavesWithoutConvertingAndSelectsTheNextField)
     EXPECT_EQ(pesetaChanges.count(), 0);
     EXPECT_EQ(euroChanges.count(), 0);
     EXPECT_FALSE(pesetas->isEntered());
-    EXPECT_EQ(pesetas->cursorPosition(), 0);
     EXPECT_EQ(pesetas->displayText(), "1.000");
+    EXPECT_EQ(pesetas->text(), "1.000"); // the display text, shown from its end
+    EXPECT_EQ(pesetas->cursorPosition(), 5);
+    EXPECT_FALSE(pesetas->hasSelectedText());
     EXPECT_TRUE(euros->isEntered());
-    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->editText(), "6,01");
     EXPECT_EQ(euros->selectedText(), "6,01");
     type("1");
     EXPECT_EQ(pesetas->displayText(), "166");
@@ -264,7 +266,7 @@ TEST_F(FieldInWindow, EnteringAndLeavingNormaliseWithoutConverting)
     QSignalSpy euroChanges(euros, &AmountField::valueChanged);
     QSignalSpy pesetaChanges(pesetas, &AmountField::valueChanged);
     key(Qt::Key_Tab);
-    EXPECT_EQ(euros->text(), "0,6");
+    EXPECT_EQ(euros->editText(), "0,6");
     key(Qt::Key_Tab);
     EXPECT_EQ(euros->displayText(), "0,60");
     EXPECT_EQ(euroChanges.count(), 0);
@@ -278,10 +280,10 @@ TEST_F(FieldInWindow, LeavingTheEuroFieldRoundsTheWrittenPesetas)
     type("6,01");
     EXPECT_EQ(pesetas->value(), 6.01L * kPesetasPerEuro);
     key(Qt::Key_Tab); // into pesetas: shows 1.000
-    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(pesetas->editText(), "1.000");
     key(Qt::Key_Tab); // out again: exactly 1000, euros untouched
     EXPECT_EQ(pesetas->value(), 1000.0L);
-    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->editText(), "6,01");
 }
 
 TEST_F(FieldInWindow, EscRewritesFromTheValueAndSelectsAll)
@@ -290,7 +292,7 @@ TEST_F(FieldInWindow, EscRewritesFromTheValueAndSelectsAll)
     type("6,10");
     QSignalSpy changes(euros, &AmountField::valueChanged);
     key(Qt::Key_Escape);
-    EXPECT_EQ(euros->text(), "6,1");
+    EXPECT_EQ(euros->editText(), "6,1");
     EXPECT_EQ(euros->selectedText(), "6,1");
     EXPECT_EQ(changes.count(), 1);
     key(Qt::Key_Escape); // nothing left to normalise: no change event
@@ -304,7 +306,7 @@ TEST_F(FieldInWindow, DeletingIntoANonNumberThenEscOrLeaving)
     EXPECT_EQ(pesetas->displayText(), "16.638.600");
     key(Qt::Key_Home);
     key(Qt::Key_Delete);
-    EXPECT_EQ(euros->text(), "E5");
+    EXPECT_EQ(euros->editText(), "E5");
     EXPECT_EQ(pesetas->displayText(), "0");
 
     // Leaving now is an error: the box, the focus back, the text selected.
@@ -320,7 +322,7 @@ TEST_F(FieldInWindow, DeletingIntoANonNumberThenEscOrLeaving)
 
     // Esc mends it: the value read last was 0, so the text empties.
     key(Qt::Key_Escape);
-    EXPECT_EQ(euros->text(), "");
+    EXPECT_EQ(euros->editText(), "");
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), pesetas);
     EXPECT_EQ(euros->displayText(), "0,00");
@@ -335,7 +337,7 @@ TEST_F(FieldInWindow, PastingANonNumberPutsTheOldTextBack)
     QSignalSpy pesetaChanges(pesetas, &AmountField::valueChanged);
     euros->setCursorPosition(4);
     key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->editText(), "6,01");
     EXPECT_EQ(euros->selectedText(), "6,01");
     EXPECT_EQ(fakes.beeper.beeps, 1);
     EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
@@ -347,7 +349,7 @@ TEST_F(FieldInWindow, PastingANonNumberPutsTheOldTextBack)
     QApplication::clipboard()->setText(QStringLiteral("1,2345"));
     euros->selectAll();
     key(Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(euros->text(), "1,2345");
+    EXPECT_EQ(euros->editText(), "1,2345");
     EXPECT_EQ(euros->value(), *amount_text::read(u"1,2345", euros->separators()));
     EXPECT_EQ(fakes.beeper.beeps, 1);
 }
@@ -356,8 +358,8 @@ TEST_F(FieldInWindow, PastingIntoThePesetaFieldGroups)
 {
     QApplication::clipboard()->setText(QStringLiteral("1234567"));
     key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(pesetas->text(), "1.234.567");
-    EXPECT_EQ(euros->text(), "7419,9");
+    EXPECT_EQ(pesetas->editText(), "1.234.567");
+    EXPECT_EQ(euros->editText(), "7419,9");
 }
 
 TEST_F(Field, ClearedFieldShowsZeroOnceLeft)
@@ -369,24 +371,24 @@ TEST_F(Field, ClearedFieldShowsZeroOnceLeft)
     EXPECT_EQ(pesetas->displayText(), "0");
     key(Qt::Key_Tab);
     EXPECT_EQ(euros->displayText(), "0,00");
-    EXPECT_EQ(euros->text(), "");
+    EXPECT_EQ(euros->editText(), "");
 }
 
 TEST_F(FieldInWindow, HugePesetaAmountInGeneralNotation)
 {
     type("1E20");
-    EXPECT_EQ(pesetas->text(), "1E20");
+    EXPECT_EQ(pesetas->editText(), "1E20");
     key(Qt::Key_Tab);
     EXPECT_EQ(pesetas->displayText(), "1E20");
     // 18 significant digits leave no decimals.
-    EXPECT_EQ(euros->text(), "601012104383782289");
+    EXPECT_EQ(euros->editText(), "601012104383782289");
 }
 
 TEST_F(Field, ValueWrittenWhileNotEnteredIsShownAsDisplayText)
 {
     EXPECT_FALSE(euros->isEntered());
     euros->setValue(1234567.5L);
-    EXPECT_EQ(euros->text(), "1234567,5");
+    EXPECT_EQ(euros->editText(), "1234567,5");
     EXPECT_EQ(euros->displayText(), "1.234.567,50");
     // What is painted is the display text.
     const QImage shot = euros->grab().toImage();
@@ -401,7 +403,7 @@ TEST_F(Field, MouseClickEntersWithoutSelectingAll)
     QTest::mouseClick(euros, Qt::LeftButton, {}, QPoint(1, euros->height() / 2));
     EXPECT_EQ(QApplication::focusWidget(), euros);
     EXPECT_TRUE(euros->isEntered());
-    EXPECT_EQ(euros->text(), "1234,5");
+    EXPECT_EQ(euros->editText(), "1234,5");
     EXPECT_FALSE(euros->hasSelectedText());
     EXPECT_EQ(euros->cursorPosition(), 0);
 }
@@ -418,22 +420,22 @@ TEST_F(FieldInWindow, AnotherWindowTakingTheFocusDoesNotLeaveTheField)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget(), euros);
-    EXPECT_EQ(euros->text(), "1,0"); // not rewritten
+    EXPECT_EQ(euros->editText(), "1,0"); // not rewritten
     EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
 }
 
 TEST_F(FieldInWindow, UndoAndRedoWalkTheTextsTheUserMade)
 {
     type("1234");
-    EXPECT_EQ(pesetas->text(), "1.234");
+    EXPECT_EQ(pesetas->editText(), "1.234");
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(pesetas->text(), "123");
-    EXPECT_EQ(euros->text(), "0,74");
+    EXPECT_EQ(pesetas->editText(), "123");
+    EXPECT_EQ(euros->editText(), "0,74");
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(pesetas->text(), "12");
+    EXPECT_EQ(pesetas->editText(), "12");
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(pesetas->text(), "123");
-    EXPECT_EQ(euros->text(), "0,74");
+    EXPECT_EQ(pesetas->editText(), "123");
+    EXPECT_EQ(euros->editText(), "0,74");
 }
 
 // The caret: 2 pixels wide in the bold font (1 otherwise), as high as the
@@ -464,7 +466,7 @@ TEST_F(Field, CaretSizeAndPlace)
         EXPECT_EQ(caret.width(), c.bold ? 2 : 1);
         EXPECT_EQ(caret.height(), qMin(QFontMetrics(QApplication::font()).height(), QFontMetrics(f).height()));
         // At the end of the right-aligned text, next to the text area's right edge.
-        const QRect area = pesetas->shownTextArea();
+        const QRect area = pesetas->textArea();
         EXPECT_LE(caret.right(), area.right() + 2);
         EXPECT_GE(caret.left(), area.right() - 4);
     }
@@ -478,7 +480,7 @@ TEST_F(FieldInWindow, ARefusedPasteOrDropLeavesNoTrace)
     const auto drop = [](AmountField* field) {
         QMimeData data;
         data.setText(QApplication::clipboard()->text());
-        const QPoint at = field->shownTextArea().center();
+        const QPoint at = field->textArea().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field, &enter);
         QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -504,12 +506,12 @@ TEST_F(FieldInWindow, ARefusedPasteOrDropLeavesNoTrace)
         QSignalSpy euroChanges(euros, &AmountField::valueChanged);
         euros->setCursorPosition(4);
         c.put(euros);
-        EXPECT_EQ(euros->text(), "6,01");
+        EXPECT_EQ(euros->editText(), "6,01");
         EXPECT_EQ(fakes.beeper.beeps, 1);
         EXPECT_EQ(euroChanges.count(), 0);
         EXPECT_EQ(pesetaChanges.count(), 0);
         key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(euros->text(), "6,0"); // the last text typed, not the refused one
+        EXPECT_EQ(euros->editText(), "6,0"); // the last text typed, not the refused one
         key(Qt::Key_Tab);
         EXPECT_TRUE(fakes.errorBox.shown.isEmpty());
         fakes.beeper.beeps = 0;
@@ -526,7 +528,7 @@ TEST_F(FieldInWindow, ADroppedNumberGoesInWhereItIsDropped)
     QMimeData data;
     data.setText(QStringLiteral("2"));
     // Onto the first digit's left half, in the peseta field's right-aligned text.
-    const QRect area = pesetas->shownTextArea();
+    const QRect area = pesetas->textArea();
     const int width = QFontMetrics(pesetas->font()).horizontalAdvance(pesetas->text());
     const QPoint at(area.right() - width + 1, area.center().y());
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -535,12 +537,12 @@ TEST_F(FieldInWindow, ADroppedNumberGoesInWhereItIsDropped)
     QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pesetas, &dropped);
     EXPECT_TRUE(dropped.isAccepted());
-    EXPECT_EQ(pesetas->text(), "21.000");
+    EXPECT_EQ(pesetas->editText(), "21.000");
     EXPECT_EQ(euros->displayText(), "126,21");
     EXPECT_EQ(euroChanges.count(), 1);
     EXPECT_EQ(fakes.beeper.beeps, 0);
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(pesetas->editText(), "1.000");
     EXPECT_EQ(euros->displayText(), "6,01");
 }
 
@@ -550,8 +552,8 @@ TEST_F(Field, ALongNumberIsPastedWhole)
     QApplication::clipboard()->setText(QStringLiteral("0,") + QString(5000, u'0') + u'5');
     euros->setFocus(Qt::TabFocusReason);
     key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(euros->text().size(), 5003);
-    EXPECT_TRUE(euros->text().endsWith(u"05"));
+    EXPECT_EQ(euros->editText().size(), 5003);
+    EXPECT_TRUE(euros->editText().endsWith(u"05"));
     QApplication::clipboard()->setText(QStringLiteral("00000000005"));
     pesetas->setFocus(Qt::TabFocusReason);
     key(Qt::Key_V, Qt::ControlModifier);
@@ -715,20 +717,15 @@ TEST_F(Field, ItsTextStandsInTheSamePlaceEnteredOrNot)
     };
     type("1000"); // entered: the edit text "1.000"
     pesetas->deselect();
+    pesetas->grab(); // the edit box scrolls its text as it paints it, and the caret follows
     const QRect caret = pesetas->caretRect();
-    const QList<int> entered = inked(pesetas, QRectF(caret.x() - 1, caret.y(), caret.width() + 2, caret.height()));
+    const QList<int> entered = inked(pesetas, QRectF(caret));
     plain->setText(pesetas->text());
     EXPECT_EQ(inked(plain), entered);
     host->setFocus(); // left: the display text "1.000"
     ASSERT_EQ(pesetas->displayText(), QStringLiteral("1.000"));
     EXPECT_EQ(inked(pesetas), entered);
     ASSERT_FALSE(entered.isEmpty());
-    // And a screen reader is told the first character is there.
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(pesetas);
-    const QRect first = reader->textInterface()->characterRect(0);
-    const qreal dpr = pesetas->devicePixelRatio();
-    EXPECT_LE(pesetas->mapFromGlobal(first.topLeft()).x() * dpr, entered.first());
-    EXPECT_GE((pesetas->mapFromGlobal(first.topLeft()).x() + first.width()) * dpr, entered.first());
 }
 
 // The caret shows at once on every key and stays for half the desktop's
@@ -798,12 +795,12 @@ TEST_F(FieldInWindow, InputMethodTextGoesThroughTheTypingCheck)
     QInputMethodEvent good;
     good.setCommitString(QStringLiteral("12,5"));
     QApplication::sendEvent(euros, &good);
-    EXPECT_EQ(euros->text(), "12,5");
+    EXPECT_EQ(euros->editText(), "12,5");
     EXPECT_EQ(pesetas->displayText(), "2.080");
     QInputMethodEvent bad;
     bad.setCommitString(QStringLiteral("x"));
     QApplication::sendEvent(euros, &bad);
-    EXPECT_EQ(euros->text(), "12,5");
+    EXPECT_EQ(euros->editText(), "12,5");
     EXPECT_EQ(fakes.beeper.beeps, 1);
 }
 
@@ -879,16 +876,16 @@ TEST_F(FieldInWindow, ContextMenuEntriesUseTheFieldsOwnPaths)
     // Paste: checked, refused with a beep.
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     withContextMenu(euros, [](QMenu* m) { entry(m, QStringLiteral("&Pegar"))->trigger(); });
-    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->editText(), "6,01");
     EXPECT_EQ(fakes.beeper.beeps, 1);
     // Undo: the field's own history.
     withContextMenu(euros, [](QMenu* m) {
         ASSERT_TRUE(entry(m, QStringLiteral("&Deshacer"))->isEnabled());
         entry(m, QStringLiteral("&Deshacer"))->trigger();
     });
-    EXPECT_EQ(euros->text(), "6,0");
+    EXPECT_EQ(euros->editText(), "6,0");
     withContextMenu(euros, [](QMenu* m) { entry(m, QStringLiteral("&Rehacer"))->trigger(); });
-    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->editText(), "6,01");
     EXPECT_EQ(pesetas->displayText(), "1.000");
 
     // A number pasted from the menu is taken, and undone, each a change of
@@ -898,11 +895,11 @@ TEST_F(FieldInWindow, ContextMenuEntriesUseTheFieldsOwnPaths)
     euros->selectAll();
     QSignalSpy changes(euros, &AmountField::valueEdited);
     withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Pegar")); });
-    EXPECT_EQ(euros->text(), "2");
+    EXPECT_EQ(euros->editText(), "2");
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(pesetas->displayText(), "333");
     withContextMenu(euros, [](QMenu* m) { click(m, QStringLiteral("&Deshacer")); });
-    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->editText(), "6,01");
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(pesetas->displayText(), "1.000");
     EXPECT_EQ(fakes.beeper.beeps, 1);
@@ -921,7 +918,7 @@ TEST_F(FieldInWindow, EnteringByARightClickSelectsTheWholeText)
     EXPECT_EQ(QApplication::focusWidget(), euros);
     EXPECT_EQ(euros->selectedText(), "6,01");
     type("5");
-    EXPECT_EQ(euros->text(), "5");
+    EXPECT_EQ(euros->editText(), "5");
     EXPECT_EQ(pesetas->displayText(), "832");
     EXPECT_EQ(fakes.beeper.beeps, 0);
 }

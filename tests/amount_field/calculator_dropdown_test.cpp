@@ -89,13 +89,13 @@ TEST_F(Calculator, Sessions)
         EXPECT_EQ(field->calculatorPopup()->isVisible(), open);
         if (open) {
             EXPECT_EQ(field->calculatorDisplay(), "Error");
-            EXPECT_EQ(field->text(), c.text); // untouched while open
+            EXPECT_EQ(field->editText(), c.text); // untouched while open
             key(Qt::Key_Escape);
         } else {
             EXPECT_FALSE(field->isReadOnly());
-            EXPECT_EQ(field->isEntered() ? field->text() : field->displayText(), c.text);
+            EXPECT_EQ(field->isEntered() ? field->editText() : field->displayText(), c.text);
             if (c.ends == Ends::Enter && field->hasFocus()) {
-                EXPECT_EQ(field->selectedText(), field->text());
+                EXPECT_EQ(field->selectedText(), field->editText());
             }
         }
         EXPECT_EQ(other->displayText(), c.other);
@@ -117,7 +117,7 @@ TEST_F(Calculator, ClickIntoTheOtherFieldCancelsThenLeaves)
     EXPECT_EQ(QApplication::focusWidget(), euros);
     EXPECT_FALSE(pesetas->isEntered());
     EXPECT_EQ(pesetas->displayText(), "1.000");
-    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->editText(), "6,01");
 }
 
 TEST_F(Calculator, ButtonsOpenAndAcceptWithoutTakingTheFocus)
@@ -137,7 +137,7 @@ TEST_F(Calculator, ButtonsOpenAndAcceptWithoutTakingTheFocus)
     // The field's button accepts with the current number; "+" is still pending.
     QTest::mouseClick(euros->calculatorButton(), Qt::LeftButton);
     EXPECT_FALSE(euros->isCalculatorOpen());
-    EXPECT_EQ(euros->text(), "3,5");
+    EXPECT_EQ(euros->editText(), "3,5");
     EXPECT_EQ(pesetas->displayText(), "582");
 }
 
@@ -149,7 +149,7 @@ TEST_F(Calculator, EqualsButtonAccepts)
         QTest::mouseClick(popupButton(euros, QString::fromUtf8(label)), Qt::LeftButton);
     EXPECT_FALSE(euros->isCalculatorOpen());
     // Not cut to the field's two decimals.
-    EXPECT_EQ(euros->text(), "0,333333333333333");
+    EXPECT_EQ(euros->editText(), "0,333333333333333");
     EXPECT_EQ(pesetas->displayText(), "55");
 }
 
@@ -164,7 +164,7 @@ TEST_F(Calculator, LosingTheFocusToAnotherWindowCancels)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_FALSE(pesetas->isCalculatorOpen());
     EXPECT_FALSE(pesetas->calculatorPopup()->isVisible());
-    EXPECT_EQ(pesetas->text(), "12");
+    EXPECT_EQ(pesetas->editText(), "12");
 }
 
 TEST_F(Calculator, StartsFromTheEditTextWithThousandsSeparators)
@@ -177,7 +177,7 @@ TEST_F(Calculator, StartsFromTheEditTextWithThousandsSeparators)
     type("1E5");
     key(Qt::Key_Home);
     key(Qt::Key_Delete);
-    ASSERT_EQ(euros->text(), "E5"); // not a number: the calculator starts from 0
+    ASSERT_EQ(euros->editText(), "E5"); // not a number: the calculator starts from 0
     key(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(euros->calculatorDisplay(), "0");
 }
@@ -190,7 +190,7 @@ TEST_F(Calculator, OverflowShowsTheErrorBox)
     key(Qt::Key_Down, Qt::AltModifier);
     type("R");
     EXPECT_EQ(fakes.errorBox.texts(), QStringList{"Desbordamiento de punto flotante."});
-    EXPECT_EQ(euros->text(), "1E-320");
+    EXPECT_EQ(euros->editText(), "1E-320");
 }
 
 TEST_F(Calculator, DropsDownBelowTheFieldWithRightEdgesTogether)
@@ -246,7 +246,7 @@ TEST_F(Calculator, APressOutsideItWhileItHoldsThePointer)
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(popup, &press);
         EXPECT_EQ(pesetas->isCalculatorOpen(), c.open);
-        EXPECT_EQ(pesetas->text(), c.text);
+        EXPECT_EQ(pesetas->editText(), c.text);
     }
 }
 
@@ -275,7 +275,7 @@ TEST_F(Calculator, ACharacterItDoesNotTakeIsCheckedAsTyping)
     EXPECT_EQ(fakes.beeper.beeps, 1);
     EXPECT_TRUE(pesetas->isCalculatorOpen());
     EXPECT_EQ(pesetas->calculatorDisplay(), "5");
-    EXPECT_EQ(pesetas->text(), "5");
+    EXPECT_EQ(pesetas->editText(), "5");
     key(Qt::Key_Escape);
-    EXPECT_EQ(pesetas->text(), "5");
+    EXPECT_EQ(pesetas->editText(), "5");
 }

@@ -23,7 +23,7 @@ bool dropOnto(AmountField* field, const QString& text)
 {
     QMimeData data;
     data.setText(text);
-    const QPoint at = field->shownTextArea().center();
+    const QPoint at = field->textArea().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &enter);
     if (!enter.isAccepted())
@@ -116,7 +116,7 @@ TEST_F(FieldEvents, OnlyTheUsersChangesAreEdits)
     EXPECT_EQ(euroChanges.last().at(0).value<Amount>(), conversion::toEuros(1000));
     euros->setValue(3);
     EXPECT_EQ(euroEdits.count(), 0);
-    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(pesetas->editText(), "1.000");
 }
 
 // Leaving a field whose text is no number by a press on another control:
@@ -152,7 +152,7 @@ TEST_F(FieldEvents, APressThatWouldLeaveANonNumberDoesNothingElse)
         type("1E5");
         key(Qt::Key_Home);
         key(Qt::Key_Delete);
-        ASSERT_EQ(euros->text(), "E5");
+        ASSERT_EQ(euros->editText(), "E5");
         MenuWatch menu;
         menu.arm();
 
@@ -171,7 +171,7 @@ TEST_F(FieldEvents, APressThatWouldLeaveANonNumberDoesNothingElse)
 
         // Typing goes on in the field the user could not leave.
         type("7");
-        EXPECT_EQ(euros->text(), "7");
+        EXPECT_EQ(euros->editText(), "7");
         EXPECT_EQ(pesetas->displayText(), "1.165");
     }
 }
@@ -189,21 +189,22 @@ TEST_F(FieldEvents, TheCaretFollowsTheScrolledText)
         type(c);
         pesetas->repaint();
     }
-    ASSERT_EQ(pesetas->text(), "123.456.789.012.345.678.901.234");
-    const QRect area = pesetas->shownTextArea();
+    ASSERT_EQ(pesetas->editText(), "123.456.789.012.345.678.901.234");
+    const QRect area = pesetas->textArea();
     const QFontMetrics fm(pesetas->font());
     ASSERT_GT(fm.horizontalAdvance(pesetas->text()), area.width());
 
     // At the end the text is scrolled so that its end is in sight.
     EXPECT_NEAR(pesetas->caretRect().left(), area.right(), 2);
 
+    // (The edit box keeps a margin of its own beside its text.)
     press(Qt::Key_Home);
-    EXPECT_NEAR(pesetas->caretRect().left(), area.left(), 1);
+    EXPECT_NEAR(pesetas->caretRect().left(), area.left(), 2);
     for (int k = 0; k < 3; ++k)
         press(Qt::Key_Right);
     ASSERT_EQ(pesetas->cursorPosition(), 3);
     // The text's start is in sight now: the caret stands after "123".
-    EXPECT_NEAR(pesetas->caretRect().left(), area.left() + fm.horizontalAdvance(QStringLiteral("123")), 1);
+    EXPECT_NEAR(pesetas->caretRect().left(), area.left() + fm.horizontalAdvance(QStringLiteral("123")), 2);
     EXPECT_EQ(pesetas->caretRect().width(), 2); // the designed bold font
 
     press(Qt::Key_End);

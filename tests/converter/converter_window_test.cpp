@@ -71,7 +71,7 @@ TEST_F(Converter, PesetaFieldTakesTheFocusFirstAndTabGoesToEuros)
 {
     EXPECT_EQ(QApplication::focusWidget(), pesetas);
     EXPECT_TRUE(pesetas->isEntered());
-    EXPECT_EQ(pesetas->text(), "");
+    EXPECT_EQ(pesetas->editText(), "");
     EXPECT_EQ(euros->displayText(), "0,00");
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), euros);
@@ -86,10 +86,10 @@ TEST_F(Converter, TypingPesetasConvertsOnEveryKeystroke)
     type("1000");
     EXPECT_EQ(pesetaChanges.count(), 4);
     EXPECT_EQ(euroChanges.count(), 4); // each write raised the euro field's event, which did nothing
-    EXPECT_EQ(pesetas->text(), "1.000");
+    EXPECT_EQ(pesetas->editText(), "1.000");
     EXPECT_EQ(pesetas->cursorPosition(), 5);
     EXPECT_EQ(euros->displayText(), "6,01");
-    EXPECT_EQ(euros->text(), "6,01");
+    EXPECT_EQ(euros->editText(), "6,01");
     EXPECT_EQ(pesetas->value(), 1000.0L);
 }
 
@@ -102,10 +102,10 @@ TEST_F(Converter, WorkedExamples)
         AmountField* other = c.intoPesetas ? euros : pesetas;
         typedInto->setFocus(Qt::TabFocusReason);
         type(c.typed);
-        EXPECT_EQ(typedInto->text(), c.shownInTypedField);
+        EXPECT_EQ(typedInto->editText(), c.shownInTypedField);
         EXPECT_EQ(fixedDigits(other->value()).substr(0, std::strlen(c.writtenDigits)), c.writtenDigits);
         EXPECT_EQ(other->displayText(), c.otherDisplay);
-        EXPECT_EQ(other->text(), c.otherEdit);
+        EXPECT_EQ(other->editText(), c.otherEdit);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(Converter, AKeystrokeIsPaintedInBothFieldsInTheNextTurnOfTheEventLoop)
         {
             if (e->type() == QEvent::Paint)
                 if (auto* f = qobject_cast<AmountField*>(o))
-                    shown[o] << f->shownText();
+                    shown[o] << f->text();
             return false;
         }
     } watch;
@@ -157,7 +157,7 @@ TEST_F(Converter, EnglishSeparators)
 {
     open("en_US");
     type("1000");
-    EXPECT_EQ(pesetas->text(), "1,000");
+    EXPECT_EQ(pesetas->editText(), "1,000");
     EXPECT_EQ(euros->displayText(), "6.01");
 }
 
@@ -167,8 +167,8 @@ TEST_F(Converter, WritingTheOtherFieldNeverConvertsBack)
     QSignalSpy euroChanges(euros, &AmountField::valueChanged);
     type("6,01");
     EXPECT_EQ(euroChanges.count(), 4);
-    EXPECT_EQ(euros->text(), "6,01");
-    EXPECT_EQ(pesetas->text(), "1000");
+    EXPECT_EQ(euros->editText(), "6,01");
+    EXPECT_EQ(pesetas->editText(), "1000");
     EXPECT_EQ(pesetas->displayText(), "1.000");
     EXPECT_EQ(pesetas->value(), 6.01L * kPesetasPerEuro);
 }
@@ -182,7 +182,7 @@ TEST_F(Converter, LoneMinusAndClearedFieldReadAsZero)
     EXPECT_EQ(pesetas->displayText(), "-832");
     key(Qt::Key_Backspace);
     key(Qt::Key_Backspace);
-    EXPECT_EQ(euros->text(), "");
+    EXPECT_EQ(euros->editText(), "");
     EXPECT_EQ(pesetas->displayText(), "0");
 }
 
@@ -191,18 +191,18 @@ TEST_F(Converter, EuroOverflowShowsTheErrorAndKeepsPesetas)
     euros->setFocus(Qt::TabFocusReason);
     type("8E492");
     const Amount before = pesetas->value();
-    const QString beforeText = pesetas->text();
+    const QString beforeText = pesetas->editText();
     // A receiver connected after the window's handler: the failure is
     // handled where it happens and the change still reaches it.
     QSignalSpy later(euros, &AmountField::valueChanged);
     type("9");
     EXPECT_EQ(later.count(), 1);
-    EXPECT_EQ(euros->text(), "8E4929");
+    EXPECT_EQ(euros->editText(), "8E4929");
     ASSERT_EQ(fakes.errorBox.shown.size(), 1);
     EXPECT_EQ(fakes.errorBox.shown[0].text, "Desbordamiento de punto flotante.");
     EXPECT_EQ(fakes.errorBox.shown[0].caption, "Trocalia");
     EXPECT_EQ(pesetas->value(), before);
-    EXPECT_EQ(pesetas->text(), beforeText);
+    EXPECT_EQ(pesetas->editText(), beforeText);
 
     // The window goes on taking input after the error.
     key(Qt::Key_Backspace);

@@ -126,7 +126,7 @@ TEST_F(Soak, KeyboardSoak)
         bool eventFilter(QObject*, QEvent* e) override
         {
             if (e->type() == QEvent::FocusOut)
-                *slot = amount_text::read(field->text(), field->separators()).value_or(0);
+                *slot = amount_text::read(field->editText(), field->separators()).value_or(0);
             return false;
         }
     } watches[2];
@@ -153,7 +153,7 @@ TEST_F(Soak, KeyboardSoak)
             // a pasted "6,9006" in pesetas keeps 6.9006 and shows "7").
             if (wasEntered[k] && !f->isEntered()) {
                 ++leaves;
-                ASSERT_EQ(f->text(), amount_text::editText(f->value(), f->decimalPlaces(),
+                ASSERT_EQ(f->editText(), amount_text::editText(f->value(), f->decimalPlaces(),
                                                            f->separators()))
                     << "event " << i;
                 ASSERT_EQ(f->value(), textWhenLeft[k]) << "event " << i;
