@@ -153,7 +153,9 @@ void PlacementStore::restore()
         const Restore restored = placement_rules::restore(stored, now);
         if (restored.applied)
             m_placement->setPlacement(*restored.applied);
-        if (!restored.sizeMeasured && !stored.normPos.isEmpty())
+        // A place used but never seen at its size is written back as read;
+        // one not used (another density, a monitor that is gone) is not.
+        if (restored.storedPlaceTaken && !restored.sizeMeasured)
             m_readNormPos = stored.normPos;
 
         bool minimizing = false;

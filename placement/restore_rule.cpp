@@ -153,7 +153,7 @@ Restore restoreFor(const StoredPosition& stored, const WindowNow& now)
     r.top = std::int32_t(top);
     r.right = std::int32_t(right);
     r.bottom = std::int32_t(bottom);
-    return {r, measured};
+    return {r, measured, true};
 }
 
 } // namespace

@@ -56,6 +56,9 @@ bool titleBarReachable(const QRect& frame, int titleBarHeight, const QList<QRect
 struct Restore {
     std::optional<placement::PlacementRecord> applied;
     bool sizeMeasured = false;
+    // Whether the stored place is the one applied (not the designed place,
+    // nor nothing).
+    bool storedPlaceTaken = false;
 };
 
 // The restore rule. The placement it applies: The arithmetic is done wide, so no stored number can

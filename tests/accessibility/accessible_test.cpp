@@ -4,7 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <functional>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using Accessibility = WindowTest;
@@ -80,6 +83,97 @@ TEST_F(Accessibility, AValueSetIsTheUsersEditAndConverts)
         EXPECT_EQ(fakes.beeper.beeps - beepsBefore, c.beeps);
     }
     EXPECT_FALSE(of(pesetas)->state().readOnly);
+}
+
+// What a screen reader is told of each field's text, added up from the
+// insertions, removals and replacements it is sent, is the text the field
+// shows after every step: keys, Tab and Shift+Tab, a value set. A field that
+// is not entered tells at most its new display text, never a hidden edit text.
+TEST_F(Accessibility, WhatItIsToldAddsUpToWhatIsShown)
+{
+    static QMap<QObject*, QStringList>* told = nullptr;
+    QMap<QObject*, QStringList> log;
+    QMap<QObject*, QString> heard{{pesetas, pesetas->text()}, {euros, euros->text()}};
+    told = &log;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+        QObject* o = e->object();
+        if (!told || !o)
+            return;
+        switch (e->type()) {
+        case QAccessible::TextInserted: {
+            auto* t = static_cast<QAccessibleTextInsertEvent*>(e);
+            (*told)[o] << QStringLiteral("+%1:%2").arg(t->changePosition()).arg(t->textInserted());
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            auto* t = static_cast<QAccessibleTextRemoveEvent*>(e);
+            (*told)[o] << QStringLiteral("-%1:%2").arg(t->changePosition()).arg(t->textRemoved());
+            break;
+        }
+        case QAccessible::TextUpdated: {
+            auto* t = static_cast<QAccessibleTextUpdateEvent*>(e);
+            (*told)[o] << QStringLiteral("-%1:%2").arg(t->changePosition()).arg(t->textRemoved())
+                       << QStringLiteral("+%1:%2").arg(t->changePosition()).arg(t->textInserted());
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    // Qt tells only where a screen reader may listen: on a display with the
+    // accessibility bus (CTest's accessibility_events), not offscreen.
+    for (int i = 0; i < 50 && !QAccessible::isActive() && QGuiApplication::platformName() != u"offscreen"; ++i)
+        QTest::qWait(100);
+    if (!QAccessible::isActive())
+        GTEST_SKIP() << "no accessibility bus here; accessibility_events runs this";
+    const auto restore = qScopeGuard([] {
+        QAccessible::installUpdateHandler(nullptr);
+        told = nullptr;
+    });
+    // Each change applied to the text as heard before it.
+    const auto apply = [](QString& text, const QString& change) {
+        const int colon = int(change.indexOf(u':'));
+        const int at = change.mid(1, colon - 1).toInt();
+        const QString part = change.mid(colon + 1);
+        if (change.startsWith(u'+')) {
+            text.insert(at, part);
+        } else {
+            EXPECT_EQ(text.mid(at, part.size()), part) << "removes what it was not told";
+            text.remove(at, part.size());
+        }
+    };
+    const struct Step {
+        const char* what;
+        std::function<void()> act;
+    } steps[] = {
+        {"1", [this] { type("1"); }},
+        {"0", [this] { type("0"); }},
+        {"0", [this] { type("0"); }},
+        {"0", [this] { type("0"); }},
+        {"Tab", [this] { key(Qt::Key_Tab); }},
+        {"5", [this] { type("5"); }},
+        {",", [this] { type(","); }},
+        {"5", [this] { type("5"); }},
+        {"Shift+Tab", [this] { key(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Backspace", [this] { key(Qt::Key_Backspace); }},
+        {"a value set", [this] { of(euros)->setText(QAccessible::Value, QStringLiteral("2")); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        log.clear();
+        const QMap<QObject*, bool> enteredBefore{{pesetas, pesetas->isEntered()}, {euros, euros->isEntered()}};
+        step.act();
+        QCoreApplication::processEvents();
+        for (AmountField* f : {pesetas, euros}) {
+            for (const QString& change : log.value(f))
+                apply(heard[f], change);
+            EXPECT_EQ(heard[f], f->text()) << (f == pesetas ? "pesetas" : "euros");
+            // A field left alone tells one new display text at most.
+            if (!f->isEntered() && !enteredBefore.value(f)) {
+                EXPECT_LE(log.value(f).size(), 2) << log.value(f).join(u' ').toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Accessibility, CourtesyLinkIsALinkThatCanBePressed)

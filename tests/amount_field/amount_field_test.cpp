@@ -7,12 +7,16 @@
 #include "amount_rules/amount_read.h"
 #include "converter/conversion.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QPainter>
 #include <QToolButton>
 #include <QMimeData>
@@ -691,41 +695,72 @@ TEST_F(Field, ItsEdgeIsTheStylesLineEditInEveryState)
 
 // The same amount stands in the same place whether the field shows it as its
 // display text (not entered) or as its edit text (entered), and where a
-// plain edit box with the same font, margins and alignment puts it.
+// plain edit box with the same font, margins and alignment puts it: laid out
+// from the left or the right, and scrolled to its end when it is longer than
+// the field. (At other scales the test runs again: field_looks_at_scale_*.)
 TEST_F(Field, ItsTextStandsInTheSamePlaceEnteredOrNot)
 {
     QLineEdit* plain = plainBeside(host.get(), pesetas);
     plain->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     plain->setStyle(pesetas->style()); // no caret drawn in either
-    // The columns of the field's inside that hold ink (in device pixels),
-    // the button and the field's own caret left out.
+    // The columns and the rows of the field's inside that hold ink (in
+    // device pixels), the button and the field's own caret left out.
     const auto inked = [&](QWidget* box, QRectF caret = {}) {
         QCoreApplication::processEvents();
         const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal dpr = shot.devicePixelRatio();
-        QList<int> columns;
-        for (int x = int(4 * dpr); x < int(pesetas->calculatorButton()->x() * dpr); ++x) {
-            if (x >= caret.left() * dpr && x < caret.right() * dpr)
+        const QRect button = pesetas->calculatorButton()->geometry();
+        QSet<int> columns, rows;
+        for (int x = int(4 * dpr); x < int((box->width() - 4) * dpr); ++x) {
+            // A caret at a fractional place covers the device pixel it starts in.
+            if (x >= std::floor(caret.left() * dpr) && x < std::ceil(caret.right() * dpr))
+                continue;
+            if (x >= button.left() * dpr && x <= (button.right() + 1) * dpr)
                 continue;
             for (int y = int(4 * dpr); y < shot.height() - int(4 * dpr); ++y)
                 if (QColor(shot.pixel(x, y)).lightness() < 128) {
                     columns << x;
-                    break;
+                    rows << y;
                 }
         }
-        return columns;
+        QList<int> c = columns.values(), r = rows.values();
+        std::sort(c.begin(), c.end());
+        std::sort(r.begin(), r.end());
+        return std::pair(c, r);
     };
-    type("1000"); // entered: the edit text "1.000"
-    pesetas->deselect();
-    pesetas->grab(); // the edit box scrolls its text as it paints it, and the caret follows
-    const QRect caret = pesetas->caretRect();
-    const QList<int> entered = inked(pesetas, QRectF(caret));
-    plain->setText(pesetas->text());
-    EXPECT_EQ(inked(plain), entered);
-    host->setFocus(); // left: the display text "1.000"
-    ASSERT_EQ(pesetas->displayText(), QStringLiteral("1.000"));
-    EXPECT_EQ(inked(pesetas), entered);
-    ASSERT_FALSE(entered.isEmpty());
+    const struct Case {
+        const char* what;
+        Qt::LayoutDirection direction;
+        QString typed;
+        QString shown; // the display text
+    } cases[] = {
+        {"left to right", Qt::LeftToRight, QStringLiteral("1000"), QStringLiteral("1.000")},
+        {"right to left", Qt::RightToLeft, QStringLiteral("1000"), QStringLiteral("1.000")},
+        {"longer than the field", Qt::LeftToRight, QString(18, u'9'), QStringLiteral("999.999.999.999.999.999")},
+        {"longer, right to left", Qt::RightToLeft, QString(18, u'9'), QStringLiteral("999.999.999.999.999.999")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host->setLayoutDirection(c.direction);
+        // An edit box keeps its scroll while its caret stays in view: each
+        // starts from an empty text.
+        pesetas->setFocus();
+        key(Qt::Key_Backspace);
+        pesetas->grab();
+        type(c.typed); // entered: the edit text, grouped
+        pesetas->deselect();
+        pesetas->grab(); // the edit box scrolls its text as it paints it, and the caret follows
+        const QRect caret = pesetas->caretRect();
+        const auto entered = inked(pesetas, QRectF(caret));
+        ASSERT_FALSE(entered.first.isEmpty());
+        plain->setText(QString());
+        plain->grab();
+        plain->setText(pesetas->text());
+        EXPECT_EQ(inked(plain), entered);
+        host->setFocus(); // left: the display text
+        ASSERT_EQ(pesetas->text(), c.shown);
+        EXPECT_EQ(inked(pesetas), entered);
+    }
 }
 
 // The caret shows at once on every key and stays for half the desktop's

@@ -120,6 +120,47 @@ TEST_F(Calculator, ClickIntoTheOtherFieldCancelsThenLeaves)
     EXPECT_EQ(euros->editText(), "6,01");
 }
 
+// A field entered by a press on its calculator button is entered other than
+// by a press on its edit box: its whole text is selected. While the
+// calculator is open the field shows its display, from the left; Esc gives
+// the field back as it was, and a key typed then replaces the whole text.
+TEST_F(Calculator, AFieldEnteredByItsButtonSelectsItsWholeText)
+{
+    const struct Case {
+        const char* what;
+        bool intoEuros;
+        const char* shownOpen; // the calculator's display
+        const char* selected;
+        const char* typed;
+        const char* other; // the other field, shown, afterwards
+    } cases[] = {
+        {"the euro field", true, "6,01", "6,01", "5", "832"},
+        {"the peseta field", false, "1000", "1.000", "2", "0,01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AmountField* field = c.intoEuros ? euros : pesetas;
+        AmountField* other = c.intoEuros ? pesetas : euros;
+        pesetas->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        type("1000");
+        other->setFocus(); // the field to open is left
+        ASSERT_FALSE(field->isEntered());
+        QTest::mouseClick(field->calculatorButton(), Qt::LeftButton);
+        ASSERT_TRUE(field->isCalculatorOpen());
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.shownOpen));
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(field->isCalculatorOpen());
+        EXPECT_FALSE(field->isReadOnly());
+        EXPECT_EQ(field->selectedText(), QString::fromUtf8(c.selected));
+        type(c.typed);
+        EXPECT_EQ(field->editText(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(other->text(), QString::fromUtf8(c.other));
+    }
+}
+
 TEST_F(Calculator, ButtonsOpenAndAcceptWithoutTakingTheFocus)
 {
     euros->setFocus(Qt::TabFocusReason);

@@ -213,23 +213,30 @@ TEST_F(Store, MinimisedStateMinimisesTheProgramAfterShowing)
 
 // A window started maximised is never normal on the screen: the size of its
 // normal frame is known only if it was stored. Without one, what was read is
-// written back rather than the size of a window without its frame.
+// written back rather than the size of a window without its frame. A place
+// that was read but not used (stored at another density, or on a monitor
+// that is gone) is not written back: the window's own normal place is.
 TEST_F(Store, NormalSizeNobodyMeasuredIsNotWritten)
 {
     struct Case {
         const char* what;
         QByteArray normPos;
+        QByteArray more; // further lines of the section
         bool seenNormalLater;
         const char* saved;
     } cases[] = {
-        {"no size stored", "100,200", false, "100,200"},
-        {"no size stored, an odd spelling kept", "100, 200", false, "100, 200"},
-        {"no size stored, then seen normal", "100,200", true, "100,200,364,311"},
-        {"a size stored", "100,200,366,332", false, "100,200,366,332"},
+        {"no size stored", "100,200", "", false, "100,200"},
+        {"no size stored, an odd spelling kept", "100, 200", "", false, "100, 200"},
+        {"no size stored, then seen normal", "100,200", "", true, "100,200,364,311"},
+        {"a size stored", "100,200,366,332", "", false, "100,200,366,332"},
+        {"stored at another density", "100,200", "PixelsPerInch=120\n", false, "0,0,264,111"},
+        {"stored at another density, minimised", "100,200", "PixelsPerInch=120\nShowCmd=2\n", false,
+         "0,0,264,111"},
+        {"on a monitor that is gone", "5000,5000", "", false, "0,0,264,111"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile("[TForm1]\nShowCmd=3\nNormPos=" + c.normPos + "\n");
+        writeFile("[TForm1]\nShowCmd=3\nNormPos=" + c.normPos + "\n" + c.more);
         *window = FakeWindow();
         window->record = {0, 1, -1, -1, -1, -1, 0, 0, 264, 111}; // its own area, without a frame
         window->frameKnown = false;

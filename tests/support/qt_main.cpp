@@ -2,7 +2,9 @@
 // Test entry for everything that needs the application object. The one place
 // that puts the tests on Qt's offscreen platform, so that no display is needed
 // and no desktop session's own platform is picked up; the programs the tests
-// start inherit it.
+// start inherit it. A test that needs a real display and the accessibility
+// bus (what a screen reader is sent) is run on the platform
+// TROCALIA_TEST_PLATFORM names, by its own CTest entry.
 #include "app/application.h"
 #include "platform/fonts.h"
 #include "support/config_variable.h"
@@ -13,7 +15,8 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("TROCALIA_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     // The placement file of the windows under test goes to a directory of its own.
     QTemporaryDir config;
     qputenv(kConfigVariable, config.path().toLocal8Bit());
