@@ -89,21 +89,36 @@ bool ConverterWindow::event(QEvent* e)
         if (QWindow* w = windowHandle()) {
             m_shownAtScale = w->devicePixelRatio();
             connect(w, &QWindow::screenChanged, this, &ConverterWindow::followScreen, Qt::UniqueConnection);
+            w->installEventFilter(this);
         }
     }
     return handled;
+}
+
+bool ConverterWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // First on the screen, perhaps on another monitor than Qt made it for
+    // (its place restored there): it takes that monitor's scale.
+    if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &ConverterWindow::followScreen, Qt::QueuedConnection);
+    }
+    return placement::WatchedWindow::eventFilter(watched, e);
 }
 
 // Qt keeps a window's native size when it moves onto a screen of another
 // scale (from a monitor at 1 to one at 2, say): drawn at the new scale, a
 // fixed-size window would show a part of itself. Its size, the same in Qt's
 // pixels, is given again at the new scale, with the fixed size the window
-// manager is told. Only a window that has been shown moves so: one put on
+// manager is told. Only a window that is on the screen moves so: one put on
 // its screen before it is first shown is made at that screen's scale.
 void ConverterWindow::followScreen()
 {
     QWindow* w = windowHandle();
-    if (!w || !w->handle() || !isVisible() || w->devicePixelRatio() == m_shownAtScale)
+    // Before it is first on the screen a window manager may have it pass
+    // through other screens (one that reparents it at its own place first):
+    // Qt gives it its size for the screen it ends on by itself.
+    if (!w || !w->isExposed() || w->devicePixelRatio() == m_shownAtScale)
         return;
     m_shownAtScale = w->devicePixelRatio();
     const QSize fixed = size();

@@ -58,6 +58,7 @@ public slots:
 protected:
     // Once shown, the window follows its screen (followScreen).
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Moved onto a screen of another scale, the window keeps its size in

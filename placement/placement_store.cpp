@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <utility>
+
 using placement::PlacementRecord;
 using placement::WindowState;
 
@@ -81,8 +83,16 @@ bool PlacementStore::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched != m_window)
         return false;
-    if (e->type() == QEvent::Show && !e->spontaneous()) {
+    if (e->type() == placement::WatchedWindow::showingEvent()) {
+        // Placed before the window system has a window for it; what needs
+        // that window (the maximised position) follows as it is shown.
         restore();
+        m_restoredBeforeShow = true;
+    } else if (e->type() == QEvent::Show && !e->spontaneous()) {
+        if (std::exchange(m_restoredBeforeShow, false))
+            adjustMaximizedPosition();
+        else
+            restore();
     } else if (e->type() == QEvent::Close) {
         // The window's own close handling first; a close it allows is saved.
         static_cast<QObject*>(m_window)->event(e);

@@ -11,7 +11,7 @@
 #include <optional>
 
 // Remembers where its window was: restores the stored placement as the window
-// is shown, saves it when the window may close and, if no save has completed
+// is shown (a WatchedWindow before the window system makes its window), saves it when the window may close and, if no save has completed
 // since the restore, once more as the window is destroyed. The placement goes
 // to an INI file in the user's configuration directory ($XDG_CONFIG_HOME, by
 // default ~/.config; %APPDATA% on Windows), named after the executable:
@@ -69,6 +69,7 @@ private:
     bool m_restored = false;
     bool m_saved = false;
     bool m_destroying = false;
+    bool m_restoredBeforeShow = false; // restored as the window was about to be made, for this show
     // The normal place as read, while the size a restore gave the window is
     // a guess: written back as it was until the window is seen normal.
     std::optional<QString> m_readNormPos;

@@ -167,12 +167,30 @@ void WidgetPlacementWindow::setPlacement(const PlacementRecord& r)
     const QPoint nativePos(r.left, r.top);
     const int on = placement_rules::screenAt(nativePos, monitors);
     QWindow* native = m_window->windowHandle();
-    double scale = m_window->screen() ? m_window->screen()->devicePixelRatio() : 1.0;
-    if (on >= 0) {
-        scale = monitors[on].scale;
-        QScreen* target = screenNamed(monitors[on].name);
-        if (target && native && !isVisible() && native->screen() != target)
-            native->setScreen(target);
+    QScreen* target = on >= 0 ? screenNamed(monitors[on].name) : nullptr;
+    const double scale = on >= 0 ? monitors[on].scale
+                                 : (m_window->screen() ? m_window->screen()->devicePixelRatio() : 1.0);
+    const QPoint framePos = placement_rules::toToolkit(nativePos, monitors);
+    if (!native && !isVisible()) {
+        // Not made yet (restored before its first show): Qt makes it on that
+        // monitor, at that monitor's scale, with its frame where the place
+        // says (a position given before there is a frame is the frame's),
+        // and tells the window system nothing before it maps the window.
+        if (target)
+            m_window->setScreen(target);
+        if (isSizeable())
+            m_window->resize(platform::scaled(frameSize, 1.0 / scale));
+        m_window->move(framePos);
+        applyState(r);
+        return;
+    }
+    if (target && !isVisible() && native->screen() != target)
+        native->setScreen(target);
+    // Already there (the maximised position set after a restore): nothing
+    // to tell the window system.
+    if (!isVisible() && frameGeometry().topLeft() == nativePos && (!isSizeable() || frameGeometry().size() == frameSize)) {
+        applyState(r);
+        return;
     }
     if (isSizeable()) {
         const QSize extra = m_window->frameGeometry().size() - m_window->size();
@@ -182,7 +200,6 @@ void WidgetPlacementWindow::setPlacement(const PlacementRecord& r)
     // (X11 before the window is mapped) Qt would put the client area there:
     // the native window is told instead that the position includes the
     // frame, which lets the window manager place the frame.
-    const QPoint framePos = placement_rules::toToolkit(nativePos, monitors);
     const QPoint clientOffset = m_window->geometry().topLeft() - m_window->frameGeometry().topLeft();
     if (clientOffset.isNull() && native && !isVisible()) {
         m_window->move(framePos);
@@ -190,6 +207,11 @@ void WidgetPlacementWindow::setPlacement(const PlacementRecord& r)
     } else {
         m_window->setGeometry(QRect(framePos + clientOffset, m_window->size()));
     }
+    applyState(r);
+}
+
+void WidgetPlacementWindow::applyState(const PlacementRecord& r)
+{
     // A hidden window stays hidden; a normal state is only applied to a
     // window that is shown.
     if (r.showCmd != kHide) {

@@ -60,6 +60,8 @@ protected:
 private:
     bool isNormalOnScreen() const;
     void noteNormalFrame();
+    // The record's state, where it is one to apply.
+    void applyState(const PlacementRecord& r);
     // Runs `minimize` once the window is on the screen.
     void whenExposed(std::function<void()> minimize);
 
