@@ -2,7 +2,6 @@
 // An amount's edit box: the text it shows, entering and leaving, the typing check, grouping, writes and the field's own undo. What comes in from outside is in amount_edit_intake.cpp.
 #include "amount_field/amount_edit.h"
 
-#include "amount_field/field_keys.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
 
@@ -250,9 +249,9 @@ void AmountEdit::escape()
     selectAll();
 }
 
-void AmountEdit::keyPressEvent(QKeyEvent* e)
+void AmountEdit::editKey(FieldKey key, QKeyEvent* e)
 {
-    switch (fieldKey(e)) {
+    switch (key) {
     case FieldKey::LineBreak: platform::beep(); break;
     case FieldKey::Enter: e->ignore(); return; // offered to the window, which has no use for it
     case FieldKey::Escape: escape(); break;
@@ -266,6 +265,7 @@ void AmountEdit::keyPressEvent(QKeyEvent* e)
         break;
     case FieldKey::Backspace: if (!isReadOnly()) backspace(); break;
     case FieldKey::Delete: if (!isReadOnly()) del(); break;
+    case FieldKey::DropDown: // nothing drops down from the edit box itself
     case FieldKey::Other: // the edit box's own keys: the caret's, cutting, deleting words
         return QLineEdit::keyPressEvent(e);
     }

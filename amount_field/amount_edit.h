@@ -2,6 +2,7 @@
 // The edit box of an amount: Qt's edit box holding the text the field shows, driven by the amount's model (value, texts, typing, grouping, undo). It has no calculator and draws nothing of its own.
 #pragma once
 
+#include "amount_field/field_keys.h"
 #include "amount_rules/amount_edit_model.h"
 #include "platform/fonts.h"
 #include "platform/locale_separators.h"
@@ -108,9 +109,11 @@ protected:
     // Asking forgets it.
     bool takeEnteredByPress() { return std::exchange(m_enteredByPress, false); }
 
-    // What a key does: the field's own keys (typing, deleting, Esc, paste,
-    // undo), or else the edit box's.
-    void keyPressEvent(QKeyEvent* e) override;
+    // What a key sorted as `key` does to the edit text: the field's own keys
+    // (typing, deleting, Esc, paste, undo), or else the edit box's. The
+    // field's keyPressEvent sorts each key once and sends it here, or to its
+    // calculator.
+    void editKey(FieldKey key, QKeyEvent* e);
     void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

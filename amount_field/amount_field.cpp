@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The amount field's calculator button and drop-down, its caret and what it draws.
+// The amount field's calculator button and drop-down, its keys and its caret.
 #include "amount_field/amount_field.h"
 
 #include "amount_field/calculator_dropdown.h"
@@ -20,7 +20,7 @@ AmountField::AmountField(QWidget* parent) : AmountEdit(parent)
     m_style = new FieldStyle;
     m_style->setParent(this);
     setStyle(m_style);
-    m_caret = new CaretBlink(this, [this] { update(textRegion()); });
+    m_caret = new CaretBlink(this, [this] { update(textArea()); });
     // A caret is drawn only in the field that has the focus: a program write
     // into the other field moves no caret that shows.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
@@ -76,21 +76,6 @@ void AmountField::resizeEvent(QResizeEvent* e)
 {
     QLineEdit::resizeEvent(e);
     placeButton();
-}
-
-QRect AmountField::textRegion() const
-{
-    // Asked twice on every keystroke: measured again only for another size,
-    // style, frame or button.
-    const TextRegionFor key{size(), style(), hasFrame(), m_buttonWidth};
-    if (key != m_textRegionFor) {
-        QStyleOptionFrame opt;
-        initStyleOption(&opt);
-        const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
-        m_textRegion = rect().adjusted(frame, frame, -frame - m_buttonWidth, -frame);
-        m_textRegionFor = key;
-    }
-    return m_textRegion;
 }
 
 QToolButton* AmountField::calculatorButton() const
@@ -150,16 +135,19 @@ void AmountField::closeCalculator(bool accept, bool refocus)
     }
 }
 
+// Each key is sorted once, here, and goes to one place: the calculator's
+// key, the open calculator, or the edit text.
 void AmountField::keyPressEvent(QKeyEvent* e)
 {
-    if (e->keyCombination() == QKeyCombination(Qt::AltModifier, Qt::Key_Down)) {
+    const FieldKey key = fieldKey(e);
+    if (key == FieldKey::DropDown) {
         isCalculatorOpen() ? closeCalculator(true) : openCalculator();
         e->accept();
     } else if (!isCalculatorOpen()) {
-        AmountEdit::keyPressEvent(e);
+        editKey(key, e);
     } else if (m_dropDown->keyPress(e)) {
         // the calculator took it
-    } else if (fieldKey(e) == FieldKey::Text) {
+    } else if (key == FieldKey::Text) {
         // Any other character goes to the typing check, which beeps at
         // one it refuses; the edit box, read-only meanwhile, takes none.
         for (QChar c : e->text())

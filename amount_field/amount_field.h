@@ -58,8 +58,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // What the caret's blink repaints: the edit box's inside, less the button.
-    QRect textRegion() const;
     void closeCalculator(bool accept, bool refocus);
     void placeButton();
 
@@ -68,14 +66,4 @@ private:
     CalculatorButton* m_button = nullptr;
     CaretBlink* m_caret = nullptr;
     int m_buttonWidth = 20;
-    // The text region as last measured, and what for.
-    struct TextRegionFor {
-        QSize size;
-        const QStyle* style = nullptr;
-        bool frame = false;
-        int buttonWidth = -1;
-        bool operator==(const TextRegionFor&) const = default;
-    };
-    mutable TextRegionFor m_textRegionFor;
-    mutable QRect m_textRegion;
 };

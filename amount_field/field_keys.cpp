@@ -18,6 +18,8 @@ bool printableText(const QKeyEvent* e)
 
 FieldKey fieldKey(const QKeyEvent* e)
 {
+    if (e->keyCombination() == QKeyCombination(Qt::AltModifier, Qt::Key_Down))
+        return FieldKey::DropDown;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         return e->modifiers() & Qt::ControlModifier ? FieldKey::LineBreak : FieldKey::Enter;
     if (e->key() == Qt::Key_Escape)

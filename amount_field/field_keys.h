@@ -5,6 +5,7 @@
 class QKeyEvent;
 
 enum class FieldKey {
+    DropDown,   // Alt+Down, which opens and closes the calculator
     LineBreak,  // Ctrl+Enter, which would type a line break no amount holds
     Enter,      // Enter alone, offered to the window
     Escape,     // puts back the text of the last value
