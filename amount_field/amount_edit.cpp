@@ -147,6 +147,7 @@ void AmountEdit::showStandIn(const QString& t)
         align();
     }
     show(t);
+    end(false); // a display, with nothing selected in it
 }
 
 void AmountEdit::endStandIn()

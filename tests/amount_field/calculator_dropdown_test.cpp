@@ -149,6 +149,7 @@ TEST_F(Calculator, AFieldEnteredByItsButtonSelectsItsWholeText)
         QTest::mouseClick(field->calculatorButton(), Qt::LeftButton);
         ASSERT_TRUE(field->isCalculatorOpen());
         EXPECT_EQ(field->text(), QString::fromUtf8(c.shownOpen));
+        EXPECT_FALSE(field->hasSelectedText());
         EXPECT_TRUE(field->isReadOnly());
         EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         key(Qt::Key_Escape);
