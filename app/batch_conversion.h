@@ -2,6 +2,7 @@
 // Converting amounts from the command line or a stream, one a line, by the window's rules, without a window.
 #pragma once
 
+#include "app/line_source.h"
 #include "converter/text_conversion.h"
 
 #include <QLocale>
@@ -37,7 +38,15 @@ text_conversion::TextConverter converterForLocale(conversion::Direction directio
 // set; a reader that has gone (a broken pipe) is not told. Input that cannot
 // be read ends the run, said with the system's reason; a line it cut off gets
 // no result. Returns the exit status: 1 if any line failed, the input could
-// not be read or the output was lost, else 0.
+// not be read or the output was lost, else 0. An output that is the same
+// regular file as `in`, with input left to read, would feed the input its own
+// results without end: refused with a message before anything is read or
+// written, status 1.
 int run(const text_conversion::TextConverter& converter, const QStringList& amounts, std::FILE* in, std::FILE* out, std::FILE* err);
+
+// The same over the lines `read` brings (LineSource): a line longer than a
+// field takes, however many blanks make it so, is no amount.
+int runStream(const text_conversion::TextConverter& converter, const LineSource::Read& read, std::FILE* out,
+              std::FILE* err);
 
 } // namespace batch_conversion

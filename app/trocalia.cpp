@@ -56,13 +56,18 @@ int main(int argc, char** argv)
         platform::writeText(stderr, command_line::unknownText(request.unknown));
         return 2;
     case command_line::Request::ToEuros:
-    case command_line::Request::ToPesetas:
+    case command_line::Request::ToPesetas: {
         // No toolkit, no display, no placement file: amounts in, amounts out.
+        // The results go out in blocks as large as a pipe takes at once (the
+        // stream's own is a page), and whenever more input is waited for.
+        static char results[1 << 16];
+        std::setvbuf(stdout, results, _IOFBF, sizeof results);
         return closeOutput(batch_conversion::run(batch_conversion::converterForLocale(
                                                      request.kind == command_line::Request::ToEuros
                                                          ? conversion::Direction::ToEuros
                                                          : conversion::Direction::ToPesetas),
                                                  request.amounts, stdin, stdout, stderr));
+    }
     case command_line::Request::Run:
         break;
     }

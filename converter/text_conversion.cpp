@@ -31,16 +31,21 @@ std::optional<QString> TextConverter::convert(QStringView given, QString& into) 
     if (text.isEmpty())
         return std::nullopt;
     const std::optional<Amount> amount = edit_rules::readWhole(text, m_separators);
-    if (!amount) {
-        // A long text is named by its beginning.
-        const QString shown = text.size() <= 60 ? text.toString() : text.left(60).toString() + u'…';
-        return platform::errorBoxText(edit_rules::notANumberMessage(shown, m_separators));
-    }
+    if (!amount)
+        return refusal(text);
     const std::optional<Amount> result = conversion::convert(m_direction, *amount);
     if (!result)
         return platform::errorBoxText(edit_rules::overflowMessage());
     amount_text::format(*result, m_pattern, m_separators, into);
     return std::nullopt;
+}
+
+QString TextConverter::refusal(QStringView given, bool goesOn) const
+{
+    const QStringView text = amount_text::trimBlanks(given, u" \t\r");
+    // A long text is named by its beginning.
+    const QString shown = text.size() <= 60 && !goesOn ? text.toString() : text.left(60).toString() + u'…';
+    return platform::errorBoxText(edit_rules::notANumberMessage(shown, m_separators));
 }
 
 } // namespace text_conversion

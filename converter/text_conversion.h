@@ -41,6 +41,11 @@ public:
     // call to call, for long lists); returns the message of a failure.
     std::optional<QString> convert(QStringView text, QString& into) const;
 
+    // The message for `text` as no amount, named by its beginning (at most
+    // 60 characters and "…"), its blanks at either end left out. `goesOn`:
+    // the text is only the beginning of a longer one.
+    QString refusal(QStringView text, bool goesOn = false) const;
+
 private:
     conversion::Direction m_direction;
     platform::Separators m_separators;

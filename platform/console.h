@@ -22,14 +22,23 @@ void useParentConsole();
 // says why.
 bool writeText(std::FILE* stream, QStringView text);
 
+// Writes `size` bytes to `stream` through its buffer, as fwrite does, for a
+// stream only the calling thread writes to (no lock is taken for it): false
+// when the stream did not take them all.
+bool writeBytes(std::FILE* stream, const char* bytes, size_t size);
+
 // Reads from `stream` what it has now, at most `size` bytes, waiting only
 // until some arrive: a terminal gives what was typed up to Enter, a pipe what
 // was written to it, a file as much as was asked. The stream's own buffer is
-// passed by, so no other read of it may be mixed in (a stream in memory,
-// which has no descriptor, is read through it). 0 at the end of the
+// passed by, so no other read of it may be mixed in. 0 at the end of the
 // input (one end, as a terminal gives it, is the end); -1 when it cannot be
 // read, errno saying why.
 qint64 readSome(std::FILE* stream, char* buffer, qint64 size);
+
+// Whether writing to `out` would feed `in`: both are the same regular file,
+// and `in` has not reached its end (results appended to it would be read
+// back), as a program that copies a file onto itself asks.
+bool feedsItself(std::FILE* in, std::FILE* out);
 
 // Bytes given on the command line or read from a stream, as characters, in
 // the encoding the system gives its programs' text. A byte that is no

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstring>
 #include <locale.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -38,19 +39,31 @@ bool writeText(std::FILE* stream, QStringView text)
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
+bool writeBytes(std::FILE* stream, const char* bytes, size_t size)
+{
+    return fwrite_unlocked(bytes, 1, size, stream) == size;
+}
+
 qint64 readSome(std::FILE* stream, char* buffer, qint64 size)
 {
-    // A stream with no descriptor (text in memory) has all of it at hand.
     const int fd = fileno(stream);
-    if (fd < 0) {
-        const size_t n = std::fread(buffer, 1, size_t(size), stream);
-        return n == 0 && std::ferror(stream) ? -1 : qint64(n);
-    }
     for (;;) {
         const ssize_t n = ::read(fd, buffer, size_t(size));
         if (n >= 0 || errno != EINTR)
             return n;
     }
+}
+
+bool feedsItself(std::FILE* in, std::FILE* out)
+{
+    struct stat a {}, b {};
+    const int fin = fileno(in), fout = fileno(out);
+    if (fin < 0 || fout < 0 || ::fstat(fin, &a) != 0 || ::fstat(fout, &b) != 0)
+        return false;
+    if (!S_ISREG(a.st_mode) || a.st_dev != b.st_dev || a.st_ino != b.st_ino)
+        return false;
+    const off_t at = ::lseek(fin, 0, SEEK_CUR);
+    return at < 0 || at < a.st_size;
 }
 
 // The toolkit takes the locale's text to be UTF-8, as the desktop does.

@@ -64,6 +64,11 @@ bool writeText(std::FILE* stream, QStringView text)
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
+bool writeBytes(std::FILE* stream, const char* bytes, size_t size)
+{
+    return _fwrite_nolock(bytes, 1, size, stream) == size;
+}
+
 // A console is read as characters (ReadConsoleW), a line at a time as it is
 // typed, and handed on in the system's code page, as a file's text comes:
 // Ctrl+Z typed at the start of a line, then Enter, ends the input, as at
@@ -96,6 +101,25 @@ qint64 readSome(std::FILE* stream, char* buffer, qint64 size)
     const QByteArray bytes = text.toLocal8Bit();
     std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
     return bytes.size();
+}
+
+bool feedsItself(std::FILE* in, std::FILE* out)
+{
+    const HANDLE a = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(in)));
+    const HANDLE b = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(out)));
+    if (a == INVALID_HANDLE_VALUE || b == INVALID_HANDLE_VALUE || GetFileType(a) != FILE_TYPE_DISK
+        || GetFileType(b) != FILE_TYPE_DISK)
+        return false;
+    BY_HANDLE_FILE_INFORMATION ia {}, ib {};
+    if (!GetFileInformationByHandle(a, &ia) || !GetFileInformationByHandle(b, &ib))
+        return false;
+    if (ia.dwVolumeSerialNumber != ib.dwVolumeSerialNumber || ia.nFileIndexHigh != ib.nFileIndexHigh
+        || ia.nFileIndexLow != ib.nFileIndexLow)
+        return false;
+    LARGE_INTEGER size {}, at {}, zero {};
+    if (!GetFileSizeEx(a, &size) || !SetFilePointerEx(a, zero, &at, FILE_CURRENT))
+        return true;
+    return at.QuadPart < size.QuadPart;
 }
 
 // The C runtime's reason, in the system's code page.

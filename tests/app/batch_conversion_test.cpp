@@ -550,3 +550,60 @@ TEST(BatchConversion, RandomAmountsAgreeWithTheExactConversion)
         }
     }
 }
+
+// Results appended to the file the amounts are read from would be read back
+// as amounts without end: refused before anything is written. The same file
+// emptied first (`> lista.txt`) has nothing to read, and another file is
+// written as always.
+TEST(BatchConversion, AnOutputThatFeedsItsInputIsRefused)
+{
+    const TextConverter c(Direction::ToEuros, kC, false);
+    char name[] = "/tmp/trocalia-feedsXXXXXX";
+    const int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const auto contents = [&] {
+        std::FILE* f = std::fopen(name, "r");
+        std::string s(4096, '\0');
+        s.resize(std::fread(s.data(), 1, s.size(), f));
+        std::fclose(f);
+        return s;
+    };
+    const auto write = [&](const char* text) {
+        std::FILE* f = std::fopen(name, "w");
+        std::fputs(text, f);
+        std::fclose(f);
+    };
+    struct Case {
+        const char* what;
+        const char* outMode;
+        bool emptiedFirst;
+        int status;
+        const char* file; // afterwards
+    } cases[] = {
+        {"appended to its input", "a", false, 1, "1000\n2500\n"},
+        {"written over its input from its start", "r+", false, 1, "1000\n2500\n"},
+        {"the same file emptied first", "w", true, 0, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        write("1000\n2500\n");
+        std::FILE* out = k.emptiedFirst ? std::fopen(name, k.outMode) : nullptr;
+        std::FILE* in = std::fopen(name, "r");
+        if (!out)
+            out = std::fopen(name, k.outMode);
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(batch_conversion::run(c, {}, in, out, err), k.status);
+        std::fclose(in);
+        std::fclose(out);
+        std::rewind(err);
+        char said[256] = {};
+        said[std::fread(said, 1, sizeof said - 1, err)] = '\0';
+        std::fclose(err);
+        EXPECT_EQ(contents(), k.file);
+        if (k.status != 0) {
+            EXPECT_STREQ(said, "trocalia: la entrada es el mismo fichero que la salida\n");
+        }
+    }
+    std::remove(name);
+}
