@@ -6,8 +6,6 @@
 #include "platform/program_file.h"
 #include "platform/program_name.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <dlfcn.h>
@@ -32,10 +30,10 @@ namespace {
 QStringList modulePlaces()
 {
     const QString installed = QStringLiteral(TROCALIA_WINDOW_MODULE_INSTALLED);
-    const QFileInfo program(platform::programFile());
-    if (!program.isAbsolute())
+    const QString program = platform::programFile();
+    if (!program.startsWith(u'/'))
         return {installed};
-    const QString folder = program.absolutePath();
+    const QString folder = program.left(program.lastIndexOf(u'/'));
     QStringList places{folder + QStringLiteral("/" TROCALIA_WINDOW_MODULE_NAME),
                        folder + QStringLiteral("/" TROCALIA_WINDOW_MODULE)};
     if (!places.contains(installed))
@@ -43,27 +41,67 @@ QStringList modulePlaces()
     return places;
 }
 
-// Whether what the module's headers name lies inside its file: a module cut
-// short (a full disk while it was installed or copied) would otherwise be
-// mapped, and the loader would die reading the part that is not there.
-bool whole(const QByteArray& path)
+// The bytes of a file name read as programFile() reads it: its characters
+// in UTF-8, a byte that was no character as that byte.
+QByteArray fileNameBytes(QStringView name)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0xDC80 && c <= 0xDCFF) {
+            bytes += char(c - 0xDC00);
+            continue;
+        }
+        const qsizetype units = QChar::isHighSurrogate(c) && i + 1 < name.size() ? 2 : 1;
+        bytes += name.sliced(i, units).toUtf8();
+        i += units - 1;
+    }
+    return bytes;
+}
+
+// What the module's file is, as far as its headers tell before it is loaded.
+enum class ModuleFile {
+    Whole,     // its headers and what they name lie inside it
+    Damaged,   // not a regular file, or cut short (a full disk while it was installed or copied)
+    OtherKind, // a module, but for another kind of computer (another machine, word size or byte order)
+};
+
+// The program's own ELF header, as the linker puts it in memory: what this
+// computer runs.
+extern "C" const ElfW(Ehdr) __ehdr_start;
+
+// Checks the module's file without waiting on it (a FIFO at its place is no
+// module) and without mapping it: a module cut short would be mapped, and
+// the loader would die reading the part that is not there.
+ModuleFile checkModule(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return ModuleFile::Damaged;
     struct stat st {};
     ElfW(Ehdr) header {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
-              && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header);
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
+                      && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header)
+                      && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0;
+    if (!read) {
+        ::close(fd);
+        return ModuleFile::Damaged;
+    }
+    const ElfW(Ehdr)& own = __ehdr_start;
+    if (header.e_ident[EI_CLASS] != own.e_ident[EI_CLASS] || header.e_ident[EI_DATA] != own.e_ident[EI_DATA]
+        || header.e_machine != own.e_machine) {
+        ::close(fd);
+        return ModuleFile::OtherKind;
+    }
     const auto size = static_cast<unsigned long long>(st.st_size);
     const auto inside = [size](unsigned long long offset, unsigned long long length) {
         return offset <= size && length <= size - offset;
     };
-    ok = ok && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_ident[EI_CLASS] == (__ELF_NATIVE_CLASS == 64 ? ELFCLASS64 : ELFCLASS32)
-         && header.e_phentsize == sizeof(ElfW(Phdr)) && header.e_phnum > 0
-         && inside(header.e_phoff, static_cast<unsigned long long>(header.e_phnum) * header.e_phentsize)
-         && (header.e_shnum == 0
-             || inside(header.e_shoff, static_cast<unsigned long long>(header.e_shnum) * header.e_shentsize));
+    bool ok = header.e_phentsize == sizeof(ElfW(Phdr)) && header.e_phnum > 0
+              && inside(header.e_phoff, static_cast<unsigned long long>(header.e_phnum) * header.e_phentsize)
+              && (header.e_shnum == 0
+                  || inside(header.e_shoff, static_cast<unsigned long long>(header.e_shnum) * header.e_shentsize));
     if (ok) {
         std::vector<ElfW(Phdr)> segments(header.e_phnum);
         const auto bytes = ssize_t(segments.size() * sizeof(ElfW(Phdr)));
@@ -72,7 +110,7 @@ bool whole(const QByteArray& path)
             ok = ok && (s.p_type == PT_NULL || inside(s.p_offset, s.p_filesz));
     }
     ::close(fd);
-    return ok;
+    return ok ? ModuleFile::Whole : ModuleFile::Damaged;
 }
 
 void say(const QString& text)
@@ -87,7 +125,8 @@ int runWindow(int argc, char** argv)
     const QStringList places = modulePlaces();
     QString found;
     for (const QString& place : places) {
-        if (QFileInfo::exists(place)) {
+        struct stat st {};
+        if (::stat(fileNameBytes(place).constData(), &st) == 0) {
             found = place;
             break;
         }
@@ -97,9 +136,16 @@ int runWindow(int argc, char** argv)
                 .arg(platform::printable(places.join(QStringLiteral(", ")))));
         return 1;
     }
-    const QByteArray path = QFile::encodeName(found);
-    if (!whole(path)) {
+    const QByteArray path = fileNameBytes(found);
+    switch (checkModule(path)) {
+    case ModuleFile::Whole:
+        break;
+    case ModuleFile::Damaged:
         say(QStringLiteral("el código de la ventana está dañado (%1); vuelva a instalar el programa")
+                .arg(platform::printable(found)));
+        return 1;
+    case ModuleFile::OtherKind:
+        say(QStringLiteral("el código de la ventana no es para este ordenador (%1); vuelva a instalar el programa")
                 .arg(platform::printable(found)));
         return 1;
     }
@@ -109,7 +155,7 @@ int runWindow(int argc, char** argv)
     if (!main) {
         const char* why = ::dlerror();
         say(QStringLiteral("no se puede cargar la ventana (%1)")
-                .arg(platform::printable(QString::fromLocal8Bit(why ? why : path.constData()))));
+                .arg(platform::printable(why ? platform::fromInputBytes(why) : found)));
         return 1;
     }
     // The module stays loaded to the end: its objects live until the program ends.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's file on Linux: /proc/self/exe, or the program the dynamic loader was asked to run.
+// The program's file on Linux: /proc/self/exe, or the program the dynamic loader was asked to run, its name's bytes kept.
 #include "platform/program_file.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/console.h"
 
 #include <sys/auxv.h>
+
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace platform {
 
@@ -14,16 +17,23 @@ namespace platform {
 // program run): no loader was then mapped beside the program, and the loader
 // has put the program's name where the system keeps the started file's. It
 // is resolved as the current folder (which the program never changes) has it.
+// File names are bytes: resolved and kept as bytes, and read as text only
+// as fromInputBytes() reads them, losing none.
 QString programFile()
 {
     if (getauxval(AT_BASE) == 0) {
         const char* named = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
-        const QString program = named ? QFileInfo(QFile::decodeName(named)).canonicalFilePath() : QString();
-        if (!program.isEmpty())
-            return program;
+        if (named) {
+            if (char* resolved = ::realpath(named, nullptr)) {
+                const QString program = fromInputBytes(resolved);
+                std::free(resolved);
+                return program;
+            }
+        }
     }
-    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    return self.isEmpty() ? QStringLiteral("trocalia") : self;
+    char self[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self);
+    return n > 0 && n < ssize_t(sizeof self) ? fromInputBytes(QByteArrayView(self, n)) : QStringLiteral("trocalia");
 }
 
 } // namespace platform

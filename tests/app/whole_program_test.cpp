@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,7 +13,10 @@
 
 #include <elf.h>
 #include <link.h>
+#include <fcntl.h>
 #include <sys/auxv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -139,6 +143,84 @@ TEST(WindowModule, FoundFromTheProgramFileAndCheckedBeforeLoading)
     ASSERT_TRUE(help.waitForFinished(30000));
     const QByteArray text = help.readAllStandardOutput();
     EXPECT_TRUE(text.contains("/trocalia.INI si es una")) << text.constData();
+}
+
+// File names are bytes: in a folder whose name is no UTF-8 (a Latin-1 "ó", as
+// old archives and USB sticks have), the module is found beside the program,
+// also run through the dynamic loader, and the folder is named with its byte
+// as an escape. A module the program cannot use is said before it is loaded:
+// a FIFO in its place (without waiting on it), and one for another kind of
+// computer (another machine, another word size).
+TEST(WindowModule, FoundInAFolderWhoseNameIsNoTextAndRefusedWhenItCannotBeUsed)
+{
+    QFile whole(QFileInfo(QStringLiteral(TROCALIA_BINARY)).absolutePath() + QStringLiteral("/libtrocalia-window.so"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray moduleBytes = whole.readAll();
+    QFile programFile(QStringLiteral(TROCALIA_BINARY));
+    ASSERT_TRUE(programFile.open(QIODevice::ReadOnly));
+    const QByteArray programBytes = programFile.readAll();
+    enum Module { Whole, Fifo, OtherMachine, OtherWordSize };
+    const struct Case {
+        const char* what;
+        Module module;
+        bool throughLoader;
+        const char* says; // after "trocalia: ", or nullptr for the window
+    } cases[] = {
+        {"beside it", Whole, false, nullptr},
+        {"through the loader", Whole, true, nullptr},
+        {"a FIFO in its place", Fifo, false, "el código de la ventana está dañado"},
+        {"for another machine", OtherMachine, false, "el código de la ventana no es para este ordenador"},
+        {"for another word size", OtherWordSize, false, "el código de la ventana no es para este ordenador"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir place, config;
+        const QByteArray folder = QFile::encodeName(place.path()) + "/c\xf3" "digo";
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+        const auto write = [](const QByteArray& path, const QByteArray& bytes, mode_t mode) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+            const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+            return ::close(fd) == 0 && written;
+        };
+        ASSERT_TRUE(write(folder + "/conv", programBytes, 0755));
+        const QByteArray module = folder + "/libtrocalia-window.so";
+        QByteArray bytes = moduleBytes;
+        if (c.module == OtherMachine)
+            bytes[18] = char(0xB7), bytes[19] = 0; // EM_AARCH64
+        if (c.module == OtherWordSize)
+            bytes[4] = 1; // ELFCLASS32
+        if (c.module == Fifo)
+            ASSERT_EQ(::mkfifo(module.constData(), 0644), 0);
+        else
+            ASSERT_TRUE(write(module, bytes, 0644));
+        // (Qt cannot name the folder to remove it.)
+        const auto removeFolder = qScopeGuard([folder, module] {
+            ::unlink(module.constData());
+            ::unlink((folder + "/conv").constData());
+            ::rmdir(folder.constData());
+        });
+        // Started by a name Qt can say, a link; the program resolves it.
+        const QString link = place.filePath(QStringLiteral("conv"));
+        ASSERT_EQ(::symlink((folder + "/conv").constData(), QFile::encodeName(link).constData()), 0);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(env);
+        const QString command = c.throughLoader ? dynamicLoader() : link;
+        const QStringList arguments = c.throughLoader ? QStringList{link} : QStringList{};
+        if (!c.says) {
+            EXPECT_TRUE(showsItsWindow(p, command, arguments)) << p.readAllStandardError().constData();
+            continue;
+        }
+        p.start(command, arguments);
+        ASSERT_TRUE(p.waitForFinished(30000)) << "it waited on its module";
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString said = QString::fromUtf8(p.readAllStandardError());
+        const QString expected = QStringLiteral("trocalia: %1 (%2/c\\xf3digo/libtrocalia-window.so)")
+                                     .arg(QString::fromUtf8(c.says), place.path());
+        EXPECT_TRUE(said.startsWith(expected)) << said.toStdString();
+    }
 }
 
 // The program ended by its session or its terminal: SIGTERM, SIGHUP and
