@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How an amount field looks: its caret and its button. No behaviour; the edit box draws its texts.
+// How an amount field looks: its style, its button and its caret with the caret's blink. The edit box draws its texts; nothing here edits.
 #pragma once
 
 #include <QElapsedTimer>

@@ -8,8 +8,10 @@
 // uninstaller takes it off: entries are separated by ";", and an entry names
 // the folder when it is the same path but for letter case, a last "\" and
 // surrounding quotes ("C:\Program Files\Trocalia\" is C:\program files\trocalia).
-// Nothing else of the value changes: the order, empty entries, variables such
-// as %SystemRoot% and the other entries' spelling stay. It does not look at the
+// Nothing else of the value changes: the order, empty entries between others,
+// variables such as %SystemRoot% and the other entries' spelling stay. A
+// value that ends in ";" has the folder put in its last, empty entry, which
+// taking the folder off again does not bring back. It does not look at the
 // disk.
 namespace path_list {
 
