@@ -30,8 +30,24 @@ AmountEdit::AmountEdit(QWidget* parent)
             QMetaObject::invokeMethod(this, &AmountEdit::textSetFromOutside, Qt::QueuedConnection);
     });
     align();
-    showDisplay();
     resetHistory();
+}
+
+bool AmountEdit::event(QEvent* e)
+{
+    const bool handled = FontChangesBatched::event(e);
+    // The display text is laid out first in the font the window's design
+    // gives the field, once that is set: laid out before, it would load a
+    // font that nothing shows.
+    if (e->type() == QEvent::Polish && !isEntered())
+        showDisplay();
+    return handled;
+}
+
+void AmountEdit::showDisplay()
+{
+    if (testAttribute(Qt::WA_WState_Polished))
+        show(displayText());
 }
 
 QString AmountEdit::editText() const

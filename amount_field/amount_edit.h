@@ -114,6 +114,7 @@ protected:
     // field's keyPressEvent sorts each key once and sends it here, or to its
     // calculator.
     void editKey(FieldKey key, QKeyEvent* e);
+    bool event(QEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -145,8 +146,9 @@ private:
     // Puts `t` into the edit box as the field's own text: no change, unless
     // someone else's text was there.
     void show(const QString& t);
-    // What the field stands for while not entered: its display text.
-    void showDisplay() { show(displayText()); }
+    // What the field stands for while not entered: its display text, once
+    // the field is polished (its font set).
+    void showDisplay();
     void align();
     // Someone else than the field set the edit box's text.
     void textSetFromOutside();
