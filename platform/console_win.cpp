@@ -66,7 +66,7 @@ bool writeText(std::FILE* stream, QStringView text)
 
 bool writeBytes(std::FILE* stream, const char* bytes, size_t size)
 {
-    return _fwrite_nolock(bytes, 1, size, stream) == size;
+    return std::fwrite(bytes, 1, size, stream) == size;
 }
 
 // A console is read as characters (ReadConsoleW), a line at a time as it is
