@@ -219,7 +219,9 @@ TEST(StreamConversion, ALineLongerThanAFieldTakesIsNoAmount)
         const Ran r = converted({"1000" + std::string(blanks, ' ') + "x\n2500\n"});
         EXPECT_EQ(r.out, "\n15,03\n");
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("línea 1: '1000"), std::string::npos) << r.err.substr(0, 100);
-        EXPECT_NE(r.err.find("…' no es un valor punto flotante válido."), std::string::npos);
+        // (In the system's encoding: only its plain letters are looked for.)
+        EXPECT_NE(r.err.find(" 1: '1000"), std::string::npos) << r.err.substr(0, 100);
+        EXPECT_NE(r.err.find("' no es un valor punto flotante v"), std::string::npos);
+        EXPECT_EQ(r.err.find("'1000'"), std::string::npos) << "named as if it were all of the line";
     }
 }
