@@ -31,6 +31,25 @@ std::wstring native(const QString& path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
+// Runs `step` until it succeeds, again while the file is held by another
+// program for an instant (another copy of this program saving its place at
+// the same moment, a virus scanner, a backup): up to ten tries 25 ms apart,
+// as SQLite's Windows layer retries sharing and access errors. A file held
+// for longer is given up, and left as it was.
+template <class Step>
+bool retried(Step step)
+{
+    for (int attempt = 1;; ++attempt) {
+        if (step())
+            return true;
+        const DWORD error = GetLastError();
+        if (attempt == 10
+            || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED && error != ERROR_LOCK_VIOLATION))
+            return false;
+        Sleep(25);
+    }
+}
+
 // Whether what an open handle names is a file this program reads and may
 // replace: a file on a disk (no device, pipe or console) of at most
 // IniFile::kMaxBytes.
@@ -99,10 +118,15 @@ bool IniFile::replaceOnDisk() const
         // Only a plain file is replaced, and never one marked read-only.
         if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY))
             return false;
-        const Handle f(CreateFileW(target.c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!f.valid() || !isPlacementFile(f.h))
+        bool placementFile = false;
+        const bool opened = retried([&] {
+            const Handle f(CreateFileW(target.c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+            placementFile = f.valid() && isPlacementFile(f.h);
+            return f.valid();
+        });
+        if (!opened || !placementFile)
             return false;
     } else {
         const DWORD error = GetLastError();
@@ -130,11 +154,12 @@ bool IniFile::replaceOnDisk() const
     }
     // ReplaceFileW keeps the old file's attributes, owner and access rights;
     // it fails, and leaves the old file as it was, while another program
-    // holds it without sharing.
-    const bool swapped = written
-                         && (exists ? ReplaceFileW(target.c_str(), temporary, nullptr,
-                                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                                    : MoveFileExW(temporary, target.c_str(), MOVEFILE_WRITE_THROUGH));
+    // holds it without sharing (tried again for a moment).
+    const bool swapped = written && retried([&] {
+        return exists ? ReplaceFileW(target.c_str(), temporary, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                                     nullptr)
+                      : MoveFileExW(temporary, target.c_str(), MOVEFILE_WRITE_THROUGH);
+    });
     if (!swapped) {
         DeleteFileW(temporary);
         return false;

@@ -49,7 +49,9 @@ std::wstring withFolder(const std::wstring& path, const std::wstring& folder)
             return path;
     if (path.empty())
         return folder;
-    return path + (path.back() == L';' ? L"" : L";") + folder;
+    // A value that ends in ";" keeps its last, empty entry after the folder,
+    // so that taking the folder off gives the value back as it was.
+    return path.back() == L';' ? path + folder + L";" : path + L";" + folder;
 }
 
 std::wstring withoutFolder(const std::wstring& path, const std::wstring& folder)

@@ -8,18 +8,18 @@
 // uninstaller takes it off: entries are separated by ";", and an entry names
 // the folder when it is the same path but for letter case, a last "\" and
 // surrounding quotes ("C:\Program Files\Trocalia\" is C:\program files\trocalia).
-// Nothing else of the value changes: the order, empty entries between others,
-// variables such as %SystemRoot% and the other entries' spelling stay. A
-// value that ends in ";" has the folder put in its last, empty entry, which
-// taking the folder off again does not bring back. It does not look at the
-// disk.
+// Nothing else of the value changes: the order, empty entries (a last ";"
+// too), variables such as %SystemRoot% and the other entries' spelling stay:
+// the folder put on and taken off again gives the value back byte for byte.
+// It does not look at the disk.
 namespace path_list {
 
 // Whether `a` and `b` name the same folder, as a PATH entry names one.
 bool sameFolder(const std::wstring& a, const std::wstring& b);
 
-// `path` with `folder` at its end, or `path` itself when an entry already
-// names it. "C:\Windows" + "C:\T" gives "C:\Windows;C:\T"; "" gives "C:\T".
+// `path` with `folder` at its end (before a last empty entry), or `path`
+// itself when an entry already names it. "C:\Windows" + "C:\T" gives
+// "C:\Windows;C:\T"; "C:\A;" gives "C:\A;C:\T;"; "" gives "C:\T".
 std::wstring withFolder(const std::wstring& path, const std::wstring& folder);
 
 // `path` without the entries that name `folder` (and the separator each

@@ -62,20 +62,21 @@ BOOL CALLBACK closeWindowOf(HWND window, LPARAM pid)
     return TRUE;
 }
 
+// One copy after another, each given time to save its place before the
+// next is asked: two copies closed at once would save the same file at the
+// same moment. A program with no window of this desktop (another user's, or
+// the command line at a prompt) stays. (Windows' Restart Manager would find
+// and close them itself, but Wine's answers that none runs, so this walk,
+// which the tests can run, is kept.)
 int close(const std::wstring& folder)
 {
-    const std::vector<DWORD> programs = running(folder);
-    std::vector<HANDLE> waits;
-    for (const DWORD pid : programs) {
-        if (const HANDLE p = OpenProcess(SYNCHRONIZE, FALSE, pid))
-            waits.push_back(p);
+    for (const DWORD pid : running(folder)) {
+        const HANDLE p = OpenProcess(SYNCHRONIZE, FALSE, pid);
         EnumWindows(closeWindowOf, LPARAM(pid));
-    }
-    // Time for the place to be saved; a program with no window of this
-    // desktop (another user's, or the command line at a prompt) stays.
-    for (const HANDLE p : waits) {
-        WaitForSingleObject(p, 20000);
-        CloseHandle(p);
+        if (p) {
+            WaitForSingleObject(p, 20000);
+            CloseHandle(p);
+        }
     }
     return running(folder).empty() ? 0 : 1;
 }

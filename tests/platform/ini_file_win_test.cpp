@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <windows.h>
 
 namespace {
@@ -94,6 +96,29 @@ TEST(IniFileOnWindows, AFileAnotherProgramHoldsIsKept)
     EXPECT_TRUE(ini.save());
     CloseHandle(held);
     EXPECT_EQ(contents(path), "[TForm1]\nFlags=5\n");
+}
+
+// Held for an instant only (another copy saving its place at the same
+// moment): the save waits for it and replaces the file.
+TEST(IniFileOnWindows, AFileHeldForAnInstantIsReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("trocalia.INI"));
+    put(path, "[TForm1]\nFlags=5\n");
+    platform::IniFile ini(path, QStringLiteral("trocalia.INI"));
+    ini.load();
+    ini.write(QStringLiteral("TForm1"), QStringLiteral("Flags"), QStringLiteral("0"));
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE held = CreateFileW(native.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread letGo([held] {
+        Sleep(60);
+        CloseHandle(held);
+    });
+    EXPECT_FALSE(ini.save());
+    letGo.join();
+    EXPECT_EQ(contents(path), "[TForm1]\nFlags=0\n");
 }
 
 TEST(IniFileOnWindows, ADirectoryInTheFilesPlaceIsKept)

@@ -24,7 +24,9 @@ TEST(PathList, PutOnOnceAndTakenOffAlone)
         {L"C:\\Windows\\system32;C:\\Windows", L"C:\\Windows\\system32;C:\\Windows;C:\\Program Files\\Trocalia",
          L"C:\\Windows\\system32;C:\\Windows"},
         {L"", L"C:\\Program Files\\Trocalia", L""},
-        {L"C:\\A;", L"C:\\A;C:\\Program Files\\Trocalia", L"C:\\A"},
+        // A last ";" stays where it was.
+        {L"C:\\A;", L"C:\\A;C:\\Program Files\\Trocalia;", L"C:\\A;"},
+        {L"C:\\A;;", L"C:\\A;;C:\\Program Files\\Trocalia;", L"C:\\A;;"},
         // Already there, spelt otherwise: left as it is; taken off whole.
         {L"C:\\A;c:\\program files\\trocalia\\;C:\\B", L"C:\\A;c:\\program files\\trocalia\\;C:\\B", L"C:\\A;C:\\B"},
         {L"\"C:\\Program Files\\Trocalia\";C:\\B", L"\"C:\\Program Files\\Trocalia\";C:\\B", L"C:\\B"},
