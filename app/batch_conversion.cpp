@@ -43,7 +43,8 @@ int run(const text_conversion::TextConverter& converter, const QStringList& amou
     // Results appended to the file they are read from would be read back
     // as amounts, without end.
     if (platform::feedsItself(in, out)) {
-        platform::writeText(err, platform::programMessage(QStringLiteral("la entrada es el mismo fichero que la salida\n")));
+        platform::writeText(err,
+                            platform::programMessage(QStringLiteral("la entrada es el mismo fichero que la salida\n")));
         return 1;
     }
     return runStream(converter, [in](char* buffer, qint64 size) { return platform::readSome(in, buffer, size); },
@@ -80,7 +81,8 @@ int runStream(const text_conversion::TextConverter& converter, const LineSource:
             text = other;
         }
         // A line longer than what is kept of it is longer than a field takes.
-        const std::optional<QString> error = line->cut ? converter.refusal(text, true) : converter.convert(text, result);
+        const std::optional<QString> error =
+            line->cut ? converter.refusal(text, true) : converter.convert(text, result);
         if (!(error ? sink.failure(*error) : sink.result(result)))
             return 1;
     }

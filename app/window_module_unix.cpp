@@ -41,25 +41,6 @@ QStringList modulePlaces()
     return places;
 }
 
-// The bytes of a file name read as programFile() reads it: its characters
-// in UTF-8, a byte that was no character as that byte.
-QByteArray fileNameBytes(QStringView name)
-{
-    QByteArray bytes;
-    bytes.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        if (c >= 0xDC80 && c <= 0xDCFF) {
-            bytes += char(c - 0xDC00);
-            continue;
-        }
-        const qsizetype units = QChar::isHighSurrogate(c) && i + 1 < name.size() ? 2 : 1;
-        bytes += name.sliced(i, units).toUtf8();
-        i += units - 1;
-    }
-    return bytes;
-}
-
 // What the module's file is, as far as its headers tell before it is loaded.
 enum class ModuleFile {
     Whole,     // its headers and what they name lie inside it
@@ -126,7 +107,7 @@ int runWindow(int argc, char** argv)
     QString found;
     for (const QString& place : places) {
         struct stat st {};
-        if (::stat(fileNameBytes(place).constData(), &st) == 0) {
+        if (::stat(platform::toInputBytes(place).constData(), &st) == 0) {
             found = place;
             break;
         }
@@ -136,7 +117,7 @@ int runWindow(int argc, char** argv)
                 .arg(platform::printable(places.join(QStringLiteral(", ")))));
         return 1;
     }
-    const QByteArray path = fileNameBytes(found);
+    const QByteArray path = platform::toInputBytes(found);
     switch (checkModule(path)) {
     case ModuleFile::Whole:
         break;

@@ -188,7 +188,8 @@ void WidgetPlacementWindow::setPlacement(const PlacementRecord& r)
         native->setScreen(target);
     // Already there (the maximised position set after a restore): nothing
     // to tell the window system.
-    if (!isVisible() && frameGeometry().topLeft() == nativePos && (!isSizeable() || frameGeometry().size() == frameSize)) {
+    if (!isVisible() && frameGeometry().topLeft() == nativePos
+        && (!isSizeable() || frameGeometry().size() == frameSize)) {
         applyState(r);
         return;
     }

@@ -2,6 +2,7 @@
 // The terminal a command-line answer goes to: what is read from it, what is written to it, and how a failed write is said.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -23,8 +24,9 @@ void useParentConsole();
 bool writeText(std::FILE* stream, QStringView text);
 
 // Writes `size` bytes to `stream` through its buffer, as fwrite does, for a
-// stream only the calling thread writes to (no lock is taken for it): false
-// when the stream did not take them all.
+// stream only the calling thread writes to (where the C library can write
+// without taking the stream's lock, it does): false when the stream did not
+// take them all.
 bool writeBytes(std::FILE* stream, const char* bytes, size_t size);
 
 // Reads from `stream` what it has now, at most `size` bytes, waiting only
@@ -45,6 +47,10 @@ bool feedsItself(std::FILE* in, std::FILE* out);
 // character of it is kept as the lone surrogate U+DC80 + byte, so that
 // printable() can name it; such a text is never a number.
 QString fromInputBytes(QByteArrayView bytes);
+// The bytes fromInputBytes() read `text` from: its characters in the
+// system's encoding, a byte that was no character as that byte (a file name
+// that is no text of the encoding opens as itself).
+QByteArray toInputBytes(QStringView text);
 
 // A text as it may be shown on a terminal: control characters (C0, DEL, C1),
 // invisible format characters (such as the direction overrides), line and

@@ -103,4 +103,21 @@ QString fromInputBytes(QByteArrayView bytes)
     return out;
 }
 
+QByteArray toInputBytes(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0xDC80 && c <= 0xDCFF) { // a byte that was no character
+            bytes += char(c - 0xDC00);
+            continue;
+        }
+        const qsizetype units = QChar::isHighSurrogate(c) && i + 1 < text.size() ? 2 : 1;
+        bytes += text.sliced(i, units).toUtf8();
+        i += units - 1;
+    }
+    return bytes;
+}
+
 } // namespace platform

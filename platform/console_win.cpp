@@ -135,4 +135,9 @@ QString fromInputBytes(QByteArrayView bytes)
     return QString::fromLocal8Bit(bytes);
 }
 
+QByteArray toInputBytes(QStringView text)
+{
+    return text.toLocal8Bit();
+}
+
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "support/decimal_oracle.h"
 #include "support/printers.h"
 #include "support/separators.h"
+#include "support/stream_text.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +49,8 @@ Ran runOn(const TextConverter& c, const QStringList& amounts, const std::string&
     std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
     const int status = batch_conversion::run(c, amounts, in, out, err);
-    const auto slurp = [](std::FILE* f) {
-        std::string s;
-        std::rewind(f);
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-            s.append(buf, n);
-        std::fclose(f);
-        return s;
-    };
     std::fclose(in);
-    return {slurp(out), slurp(err), status};
+    return {takeText(out), takeText(err), status};
 }
 
 } // namespace
@@ -562,13 +554,7 @@ TEST(BatchConversion, AnOutputThatFeedsItsInputIsRefused)
     const int fd = ::mkstemp(name);
     ASSERT_GE(fd, 0);
     ::close(fd);
-    const auto contents = [&] {
-        std::FILE* f = std::fopen(name, "r");
-        std::string s(4096, '\0');
-        s.resize(std::fread(s.data(), 1, s.size(), f));
-        std::fclose(f);
-        return s;
-    };
+    const auto contents = [&] { return takeText(std::fopen(name, "r")); };
     const auto write = [&](const char* text) {
         std::FILE* f = std::fopen(name, "w");
         std::fputs(text, f);
@@ -596,13 +582,10 @@ TEST(BatchConversion, AnOutputThatFeedsItsInputIsRefused)
         EXPECT_EQ(batch_conversion::run(c, {}, in, out, err), k.status);
         std::fclose(in);
         std::fclose(out);
-        std::rewind(err);
-        char said[256] = {};
-        said[std::fread(said, 1, sizeof said - 1, err)] = '\0';
-        std::fclose(err);
+        const std::string said = takeText(err);
         EXPECT_EQ(contents(), k.file);
         if (k.status != 0) {
-            EXPECT_STREQ(said, "trocalia: la entrada es el mismo fichero que la salida\n");
+            EXPECT_EQ(said, "trocalia: la entrada es el mismo fichero que la salida\n");
         }
     }
     std::remove(name);

@@ -3,6 +3,8 @@
 #include "app/batch_conversion.h"
 #include "app/line_source.h"
 
+#include "support/stream_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -177,16 +179,7 @@ Ran converted(Stream s)
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     const int status = batch_conversion::runStream(converter, [&s](char* b, qint64 n) { return s(b, n); }, out, err);
-    const auto slurp = [](std::FILE* f) {
-        std::string text;
-        std::rewind(f);
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-            text.append(buf, n);
-        std::fclose(f);
-        return text;
-    };
-    return {slurp(out), slurp(err), status};
+    return {takeText(out), takeText(err), status};
 }
 
 } // namespace

@@ -11,7 +11,7 @@ again, and after each session the window's frame, as the X server places it,
 and the placement file are checked. Positions are the X server's own pixels.
 
 Usage: monitors_test.py PROGRAM [LAYOUT...]"""
-import configparser, os, re, shutil, signal, subprocess, sys, tempfile, time
+import configparser, contextlib, os, re, shutil, signal, subprocess, sys, tempfile, time
 
 PROGRAM = sys.argv[1]
 ONLY = set(sys.argv[2:])
@@ -241,60 +241,12 @@ def client_size(env, window):
     return (int(re.search(r'Width:\s+(\d+)', info).group(1)), int(re.search(r'Height:\s+(\d+)', info).group(1)))
 
 
-def moved_across_scales():
-    """Monitors at different scales (Qt's per-screen factors, as a desktop sets
-    them on X11): the window moved from one at 1 onto one at 2 is drawn whole
-    at twice its size, and back at its own."""
-    display = free_display()
-    xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1824x768x24', '-noreset', '-nolisten', 'tcp'],
-                            stderr=subprocess.DEVNULL)
-    others, app = [], None
-    try:
-        env = dict(os.environ, DISPLAY=display)
-        env.pop('QT_QPA_PLATFORM', None)
-        for _ in range(100):
-            if run('xdpyinfo', env=env, check=False).returncode == 0:
-                break
-            time.sleep(0.1)
-        run('xrandr', '--setmonitor', '*M1', '1024/270x768/203+0+0', 'screen', env=env)
-        run('xrandr', '--setmonitor', 'M2', '800/211x600/158+1024+0', 'none', env=env)
-        others.append(subprocess.Popen(['openbox'], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(1)
-        others.append(subprocess.Popen(['xmessage', '-geometry', '300x200+500+300', 'otra'], env=env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        with tempfile.TemporaryDirectory() as config:
-            senv = dict(env, XDG_CONFIG_HOME=config, QT_SCREEN_SCALE_FACTORS='M1=1;M2=2')
-            app = subprocess.Popen([PROGRAM], env=senv, stderr=subprocess.DEVNULL)
-            window = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$', env=env,
-                         timeout=60).stdout.split()[0]
-            time.sleep(1)
-            own = client_size(env, window)
-            sizes = []
-            for x, y in ((1200, 100), (100, 100), (1250, 150)):
-                run('xdotool', 'windowmove', '--sync', window, str(x), str(y), env=env)
-                time.sleep(1.5)
-                sizes.append(client_size(env, window))
-            twice = (own[0] * 2, own[1] * 2)
-            check('mixed scales, moved onto the monitor at 2 and back',
-                  sizes == [twice, own, twice], f'{own} at 1, then {sizes}; want {[twice, own, twice]}')
-            run('wmctrl', '-c', 'Trocalia', env=env)
-            app.wait(timeout=20)
-    finally:
-        if app and app.poll() is None:
-            app.kill()
-        for p in others + [xvfb]:
-            p.terminate()
-            try:
-                p.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-
-
-def reopened_across_scales(factor):
-    """Monitors at different scales: the window closed on the monitor at
-    `factor` reopens there, at that scale's size, session after session, and
-    keeps its stored place; moved back onto the monitor at 1, it reopens
-    there at its own size."""
+@contextlib.contextmanager
+def two_monitor_desk():
+    """An X server with two RandR monitors side by side, M1 1024x768 at 0,0
+    (the primary) and M2 800x600 at 1024,0, openbox and another program on
+    the screen; yields the environment that reaches it. Qt scales the
+    monitors apart by QT_SCREEN_SCALE_FACTORS, as a desktop sets it on X11."""
     display = free_display()
     xvfb = subprocess.Popen(['Xvfb', display, '-screen', '0', '1824x768x24', '-noreset', '-nolisten', 'tcp'],
                             stderr=subprocess.DEVNULL)
@@ -312,59 +264,7 @@ def reopened_across_scales(factor):
         time.sleep(1)
         others.append(subprocess.Popen(['xmessage', '-geometry', '300x200+500+300', 'otra'], env=env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        label = f'closed on a monitor at {factor}'
-        with tempfile.TemporaryDirectory() as config:
-            senv = dict(env, XDG_CONFIG_HOME=config, QT_SCREEN_SCALE_FACTORS=f'M1=1;M2={factor}')
-
-            def started(move_to=None):
-                """A session: the frame and the client size the window opens
-                with (moved to `move_to` first, if given, and measured there)."""
-                app = subprocess.Popen([PROGRAM], env=senv, stderr=subprocess.DEVNULL)
-                try:
-                    window = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$',
-                                 env=env, timeout=60).stdout.split()[0]
-                    last = None
-                    for _ in range(40):  # until the window manager has put it where it goes
-                        time.sleep(0.1)
-                        now = (frame_of(env, window), client_size(env, window))
-                        if now == last:
-                            break
-                        last = now
-                    opened = last
-                    if move_to:
-                        run('xdotool', 'windowmove', '--sync', window, *map(str, move_to), env=env)
-                        time.sleep(1.5)
-                        opened = (frame_of(env, window), client_size(env, window))
-                    run('wmctrl', '-c', 'Trocalia', env=env)
-                    app.wait(timeout=20)
-                    return opened
-                finally:
-                    if app.poll() is None:
-                        app.kill()
-                        app.wait()
-
-            own = started()[1]
-            scaled = (int(own[0] * float(factor) + 0.5), int(own[1] * float(factor) + 0.5))
-            moved = started(move_to=(1200, 100))
-            check(f'{label}, moved there', moved[1] == scaled, f'client {moved[1]}; want {scaled}')
-            # On a monitor Qt scales a place between two of Qt's pixels (an odd
-            # one at 2) comes back a pixel off at most, and stays there.
-            slack = 0 if float(factor) == 1 else 1
-            first = None
-            for n in range(1, 6):
-                frame, client = started()
-                stored = placement_file(config).get('NormPos', '')
-                want = f'{frame[0]},{frame[1]},{frame[0] + moved[0][2]},{frame[1] + moved[0][3]}'
-                near = all(abs(a - b) <= slack for a, b in zip(frame[:2], moved[0][:2]))
-                first = first or frame[:2]
-                check(f'{label}, reopened {n}',
-                      near and frame[:2] == first and client == scaled and stored == want,
-                      f'frame at {frame[:2]}, client {client}, NormPos={stored}; want {moved[0][:2]} '
-                      f'(within {slack}) each time, {scaled}, {want}')
-            back = started(move_to=(100, 100))
-            frame, client = started()
-            check(f'{label}, moved back and reopened', frame[:2] == back[0][:2] and client == own,
-                  f'frame at {frame[:2]}, client {client}; want {back[0][:2]}, {own}')
+        yield env
     finally:
         for p in others + [xvfb]:
             p.terminate()
@@ -372,6 +272,93 @@ def reopened_across_scales(factor):
                 p.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 p.kill()
+
+
+def opened(env, senv, move_to=None):
+    """A session on the two-monitor desk: the frame and the client size the
+    window opens with once the window manager has placed it (moved to
+    `move_to` first, if given, and measured there); then it is closed as its
+    close box would close it."""
+    app = subprocess.Popen([PROGRAM], env=senv, stderr=subprocess.DEVNULL)
+    try:
+        window = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$',
+                     env=env, timeout=60).stdout.split()[0]
+        last = None
+        for _ in range(40):  # until the window manager has put it where it goes
+            time.sleep(0.1)
+            now = (frame_of(env, window), client_size(env, window))
+            if now == last:
+                break
+            last = now
+        result = last
+        if move_to:
+            run('xdotool', 'windowmove', '--sync', window, *map(str, move_to), env=env)
+            time.sleep(1.5)
+            result = (frame_of(env, window), client_size(env, window))
+        run('wmctrl', '-c', 'Trocalia', env=env)
+        app.wait(timeout=20)
+        return result
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.wait()
+
+
+def moved_across_scales():
+    """The window moved from the monitor at 1 onto one at 2 is drawn whole at
+    twice its size, and back at its own."""
+    with two_monitor_desk() as env, tempfile.TemporaryDirectory() as config:
+        senv = dict(env, XDG_CONFIG_HOME=config, QT_SCREEN_SCALE_FACTORS='M1=1;M2=2')
+        app = subprocess.Popen([PROGRAM], env=senv, stderr=subprocess.DEVNULL)
+        try:
+            window = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$', env=env,
+                         timeout=60).stdout.split()[0]
+            time.sleep(1)
+            own = client_size(env, window)
+            sizes = []
+            for x, y in ((1200, 100), (100, 100), (1250, 150)):
+                run('xdotool', 'windowmove', '--sync', window, str(x), str(y), env=env)
+                time.sleep(1.5)
+                sizes.append(client_size(env, window))
+            twice = (own[0] * 2, own[1] * 2)
+            check('mixed scales, moved onto the monitor at 2 and back',
+                  sizes == [twice, own, twice], f'{own} at 1, then {sizes}; want {[twice, own, twice]}')
+            run('wmctrl', '-c', 'Trocalia', env=env)
+            app.wait(timeout=20)
+        finally:
+            if app.poll() is None:
+                app.kill()
+
+
+def reopened_across_scales(factor):
+    """The window closed on the monitor at `factor` reopens there, at that
+    scale's size, session after session, and keeps its stored place; moved
+    back onto the monitor at 1, it reopens there at its own size."""
+    label = f'closed on a monitor at {factor}'
+    with two_monitor_desk() as env, tempfile.TemporaryDirectory() as config:
+        senv = dict(env, XDG_CONFIG_HOME=config, QT_SCREEN_SCALE_FACTORS=f'M1=1;M2={factor}')
+        own = opened(env, senv)[1]
+        scaled = (int(own[0] * float(factor) + 0.5), int(own[1] * float(factor) + 0.5))
+        moved = opened(env, senv, move_to=(1200, 100))
+        check(f'{label}, moved there', moved[1] == scaled, f'client {moved[1]}; want {scaled}')
+        # On a monitor Qt scales a place between two of Qt's pixels (an odd
+        # one at 2) comes back a pixel off at most, and stays there.
+        slack = 0 if float(factor) == 1 else 1
+        first = None
+        for n in range(1, 6):
+            frame, client = opened(env, senv)
+            stored = placement_file(config).get('NormPos', '')
+            want = f'{frame[0]},{frame[1]},{frame[0] + moved[0][2]},{frame[1] + moved[0][3]}'
+            near = all(abs(a - b) <= slack for a, b in zip(frame[:2], moved[0][:2]))
+            first = first or frame[:2]
+            check(f'{label}, reopened {n}',
+                  near and frame[:2] == first and client == scaled and stored == want,
+                  f'frame at {frame[:2]}, client {client}, NormPos={stored}; want {moved[0][:2]} '
+                  f'(within {slack}) each time, {scaled}, {want}')
+        back = opened(env, senv, move_to=(100, 100))
+        frame, client = opened(env, senv)
+        check(f'{label}, moved back and reopened', frame[:2] == back[0][:2] and client == own,
+              f'frame at {frame[:2]}, client {client}; want {back[0][:2]}, {own}')
 
 
 for name, (size, monitors, place, remove) in LAYOUTS.items():

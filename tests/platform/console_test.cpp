@@ -61,3 +61,29 @@ TEST(SystemReason, InTheUsersLanguageWithItsLetters)
     const ScopedVariable unknown("LC_ALL", "xx_YY.UTF-8");
     EXPECT_EQ(platform::systemReason(EBADF), "Bad file descriptor") << "a locale the system lacks: its own words";
 }
+
+// Bytes read as text and written back are the bytes they were, whether they
+// are UTF-8 or not (a Latin-1 folder name, a lone continuation byte, a cut
+// character), so that a file name read from the system opens as itself; a
+// byte that is no character reads as one that printable() can name.
+TEST(InputBytes, GoBackToTheBytesTheyWereReadFrom)
+{
+    const struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char16_t* printed; // printable() of the text read
+    } cases[] = {
+        {"UTF-8", QByteArray("/tmp/c\xC3\xB3" "digo/\xE2\x82\xAC"), u"/tmp/código/€"},
+        {"a Latin-1 byte", QByteArray("/tmp/c\xF3" "digo"), u"/tmp/c\\xf3digo"},
+        {"a lone continuation byte", QByteArray("a\x80" "b"), u"a\\x80b"},
+        {"a character cut short", QByteArray("a\xE2\x82"), u"a\\xe2\\x82"},
+        {"outside Unicode's planes", QByteArray("\xF4\x90\x80\x80"), u"\\xf4\\x90\\x80\\x80"},
+        {"a character beyond the first plane", QByteArray("\xF0\x9F\x98\x80"), u"\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = platform::fromInputBytes(c.bytes);
+        EXPECT_EQ(platform::printable(text), QString::fromUtf16(c.printed));
+        EXPECT_EQ(platform::toInputBytes(text), c.bytes);
+    }
+}
