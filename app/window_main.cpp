@@ -30,11 +30,9 @@ QIcon windowIcon()
 
 } // namespace
 
-extern "C" int trocalia_window_main(int argc, char** argv)
+int windowMain(int argc, char** argv)
 {
     // From the first moment: a log-out during start-up still saves the place.
-    // (Here, in the module that watches for it: the program file has its own
-    // copy of the platform layer, whose handlers nobody would read.)
     platform::EndRequests::install();
     platform::chooseWindowSystem();
     // A session bus that never answers would keep the window from ever

@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// On Linux the window's code is a module beside the program, loaded only when a window is wanted.
+// On Linux the window's code is a Qt plug-in beside the program, loaded only when a window is wanted.
 #include "app/window_main.h"
 
 #include "platform/console.h"
 #include "platform/program_file.h"
 #include "platform/program_name.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPluginLoader>
 #include <QStringList>
 
-#include <dlfcn.h>
-#include <elf.h>
 #include <fcntl.h>
-#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -41,62 +39,32 @@ QStringList modulePlaces()
     return places;
 }
 
-// What the module's file is, as far as its headers tell before it is loaded.
-enum class ModuleFile {
-    Whole,     // its headers and what they name lie inside it
-    Damaged,   // not a regular file, or cut short (a full disk while it was installed or copied)
-    OtherKind, // a module, but for another kind of computer (another machine, word size or byte order)
-};
-
-// The program's own ELF header, as the linker puts it in memory: what this
-// computer runs.
-extern "C" const ElfW(Ehdr) __ehdr_start;
-
-// Checks the module's file without waiting on it (a FIFO at its place is no
-// module) and without mapping it: a module cut short would be mapped, and
-// the loader would die reading the part that is not there.
-ModuleFile checkModule(const QByteArray& path)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return ModuleFile::Damaged;
-    struct stat st {};
-    ElfW(Ehdr) header {};
-    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
-                      && ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header)
-                      && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0;
-    if (!read) {
-        ::close(fd);
-        return ModuleFile::Damaged;
-    }
-    const ElfW(Ehdr)& own = __ehdr_start;
-    if (header.e_ident[EI_CLASS] != own.e_ident[EI_CLASS] || header.e_ident[EI_DATA] != own.e_ident[EI_DATA]
-        || header.e_machine != own.e_machine) {
-        ::close(fd);
-        return ModuleFile::OtherKind;
-    }
-    const auto size = static_cast<unsigned long long>(st.st_size);
-    const auto inside = [size](unsigned long long offset, unsigned long long length) {
-        return offset <= size && length <= size - offset;
-    };
-    bool ok = header.e_phentsize == sizeof(ElfW(Phdr)) && header.e_phnum > 0
-              && inside(header.e_phoff, static_cast<unsigned long long>(header.e_phnum) * header.e_phentsize)
-              && (header.e_shnum == 0
-                  || inside(header.e_shoff, static_cast<unsigned long long>(header.e_shnum) * header.e_shentsize));
-    if (ok) {
-        std::vector<ElfW(Phdr)> segments(header.e_phnum);
-        const auto bytes = ssize_t(segments.size() * sizeof(ElfW(Phdr)));
-        ok = ::pread(fd, segments.data(), size_t(bytes), off_t(header.e_phoff)) == bytes;
-        for (const ElfW(Phdr)& s : segments)
-            ok = ok && (s.p_type == PT_NULL || inside(s.p_offset, s.p_filesz));
-    }
-    ::close(fd);
-    return ok ? ModuleFile::Whole : ModuleFile::Damaged;
-}
-
 void say(const QString& text)
 {
     platform::writeText(stderr, platform::programMessage(text + u'\n'));
+}
+
+// Points `loader` at the module at `path` (its bytes). Qt names files as
+// UTF-8 text; a module in a folder whose name is not (a Latin-1 name from an
+// old archive) is reached through the folder opened here by its bytes, as
+// the process's own link to it under /proc. Qt looks for a plug-in named
+// without a folder in its library paths only, and takes such a name as it
+// is, without resolving it back to the folder's real name. `folder` keeps
+// the folder open until the module is loaded.
+void pointAt(QPluginLoader& loader, const QByteArray& path, int& folder)
+{
+    if (QFile::encodeName(QFile::decodeName(path)) == path) {
+        loader.setFileName(QFile::decodeName(path));
+        return;
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    folder = ::open(path.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({QStringLiteral("/proc/self/fd/%1").arg(folder)});
+    loader.setFileName(QFile::decodeName(path.mid(slash + 1)));
+    // Qt's own plug-ins (the window system's, the style's) are looked for
+    // where they always are.
+    QCoreApplication::setLibraryPaths(paths);
 }
 
 } // namespace
@@ -105,8 +73,8 @@ int runWindow(int argc, char** argv)
 {
     const QStringList places = modulePlaces();
     QString found;
+    struct stat st {};
     for (const QString& place : places) {
-        struct stat st {};
         if (::stat(platform::toInputBytes(place).constData(), &st) == 0) {
             found = place;
             break;
@@ -117,28 +85,38 @@ int runWindow(int argc, char** argv)
                 .arg(platform::printable(places.join(QStringLiteral(", ")))));
         return 1;
     }
-    const QByteArray path = platform::toInputBytes(found);
-    switch (checkModule(path)) {
-    case ModuleFile::Whole:
-        break;
-    case ModuleFile::Damaged:
+    // Only a regular file is read: a FIFO at its place would be waited on.
+    if (!S_ISREG(st.st_mode)) {
         say(QStringLiteral("el código de la ventana está dañado (%1); vuelva a instalar el programa")
                 .arg(platform::printable(found)));
         return 1;
-    case ModuleFile::OtherKind:
-        say(QStringLiteral("el código de la ventana no es para este ordenador (%1); vuelva a instalar el programa")
-                .arg(platform::printable(found)));
-        return 1;
     }
-    void* module = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-    using Main = int (*)(int, char**);
-    const auto main = module ? reinterpret_cast<Main>(::dlsym(module, "trocalia_window_main")) : nullptr;
-    if (!main) {
-        const char* why = ::dlerror();
-        say(QStringLiteral("no se puede cargar la ventana (%1)")
-                .arg(platform::printable(why ? platform::fromInputBytes(why) : found)));
+    // Qt reads the module's headers before it loads it: one cut short (a
+    // full disk while it was installed or copied), for another kind of
+    // computer or built for another Qt is refused, with Qt's reason, instead
+    // of being mapped. Every symbol is bound as it loads: the module takes
+    // the shared layers from the program, and one it does not find there is
+    // said now, not when the window first calls it.
+    // (Said once, below, with Qt's reason: not also as Qt's own warning.)
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.plugin.loader.warning=false"));
+    QPluginLoader loader;
+    loader.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    int folder = -1;
+    pointAt(loader, platform::toInputBytes(found), folder);
+    auto* const entry = qobject_cast<WindowEntry*>(loader.instance());
+    if (folder >= 0)
+        ::close(folder);
+    QLoggingCategory::setFilterRules(QString());
+    if (!entry) {
+        QString why = loader.isLoaded() ? QStringLiteral("Es otro módulo de Qt, no el de la ventana.") : loader.errorString();
+        if (!loader.fileName().isEmpty())
+            why.replace(loader.fileName(), found);
+        if (!why.endsWith(u'.'))
+            why += u'.';
+        say(QStringLiteral("no se puede usar el código de la ventana (%1); vuelva a instalar el programa. %2")
+                .arg(platform::printable(found), platform::printable(why)));
         return 1;
     }
     // The module stays loaded to the end: its objects live until the program ends.
-    return main(argc, argv);
+    return entry->run(argc, argv);
 }

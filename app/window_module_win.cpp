@@ -4,5 +4,5 @@
 
 int runWindow(int argc, char** argv)
 {
-    return trocalia_window_main(argc, argv);
+    return windowMain(argc, argv);
 }

@@ -130,7 +130,8 @@ TEST(WindowModule, FoundFromTheProgramFileAndCheckedBeforeLoading)
                                      ? QStringLiteral("trocalia: no se encuentra el código de la ventana; se ha buscado en "
                                                       "%1/libtrocalia-window.so, %1/../lib/trocalia/libtrocalia-window.so, /")
                                            .arg(bin)
-                                     : QStringLiteral("trocalia: el código de la ventana está dañado (%1/libtrocalia-window.so)")
+                                     : QStringLiteral("trocalia: no se puede usar el código de la ventana "
+                                                      "(%1/libtrocalia-window.so); vuelva a instalar el programa. ")
                                            .arg(bin);
         EXPECT_TRUE(said.startsWith(expected)) << said.toStdString();
         EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
@@ -148,9 +149,9 @@ TEST(WindowModule, FoundFromTheProgramFileAndCheckedBeforeLoading)
 // File names are bytes: in a folder whose name is no UTF-8 (a Latin-1 "ó", as
 // old archives and USB sticks have), the module is found beside the program,
 // also run through the dynamic loader, and the folder is named with its byte
-// as an escape. A module the program cannot use is said before it is loaded:
-// a FIFO in its place (without waiting on it), and one for another kind of
-// computer (another machine, another word size).
+// as an escape. A module the program cannot use is said before it is loaded,
+// with Qt's reason: a FIFO in its place (without waiting on it), and one for
+// another kind of computer (another machine, another word size).
 TEST(WindowModule, FoundInAFolderWhoseNameIsNoTextAndRefusedWhenItCannotBeUsed)
 {
     QFile whole(QFileInfo(QStringLiteral(TROCALIA_BINARY)).absolutePath() + QStringLiteral("/libtrocalia-window.so"));
@@ -165,12 +166,15 @@ TEST(WindowModule, FoundInAFolderWhoseNameIsNoTextAndRefusedWhenItCannotBeUsed)
         Module module;
         bool throughLoader;
         const char* says; // after "trocalia: ", or nullptr for the window
+        const char* why;  // Qt's reason, after it
     } cases[] = {
-        {"beside it", Whole, false, nullptr},
-        {"through the loader", Whole, true, nullptr},
-        {"a FIFO in its place", Fifo, false, "el código de la ventana está dañado"},
-        {"for another machine", OtherMachine, false, "el código de la ventana no es para este ordenador"},
-        {"for another word size", OtherWordSize, false, "el código de la ventana no es para este ordenador"},
+        {"beside it", Whole, false, nullptr, nullptr},
+        {"through the loader", Whole, true, nullptr, nullptr},
+        {"a FIFO in its place", Fifo, false, "el código de la ventana está dañado", ""},
+        {"for another machine", OtherMachine, false, "no se puede usar el código de la ventana",
+         "(file is for a different processor)"},
+        {"for another word size", OtherWordSize, false, "no se puede usar el código de la ventana",
+         "(file is for a different word size)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,6 +224,8 @@ TEST(WindowModule, FoundInAFolderWhoseNameIsNoTextAndRefusedWhenItCannotBeUsed)
         const QString expected = QStringLiteral("trocalia: %1 (%2/c\\xf3digo/libtrocalia-window.so)")
                                      .arg(QString::fromUtf8(c.says), place.path());
         EXPECT_TRUE(said.startsWith(expected)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.why))) << said.toStdString();
+        EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
     }
 }
 
