@@ -2,22 +2,18 @@
 // Putting a folder on a PATH value and taking it off again.
 #include "windows/path_list.h"
 
-#include <cwctype>
 #include <vector>
 
 namespace path_list {
 namespace {
 
-// An entry as a folder: without surrounding quotes and last "\"s, in
-// lower case (Windows' file names do not tell case apart).
+// An entry as a folder: without surrounding quotes and last "\"s.
 std::wstring folderOf(std::wstring entry)
 {
     if (entry.size() >= 2 && entry.front() == L'"' && entry.back() == L'"')
         entry = entry.substr(1, entry.size() - 2);
     while (entry.size() > 1 && (entry.back() == L'\\' || entry.back() == L'/'))
         entry.pop_back();
-    for (wchar_t& c : entry)
-        c = wchar_t(std::towlower(std::wint_t(c)));
     return entry;
 }
 
@@ -38,14 +34,13 @@ std::vector<std::wstring> entries(const std::wstring& path)
 
 bool sameFolder(const std::wstring& a, const std::wstring& b)
 {
-    return folderOf(a) == folderOf(b);
+    return sameName(folderOf(a), folderOf(b));
 }
 
 std::wstring withFolder(const std::wstring& path, const std::wstring& folder)
 {
-    const std::wstring wanted = folderOf(folder);
     for (const std::wstring& e : entries(path))
-        if (folderOf(e) == wanted)
+        if (sameFolder(e, folder))
             return path;
     if (path.empty())
         return folder;
@@ -56,12 +51,11 @@ std::wstring withFolder(const std::wstring& path, const std::wstring& folder)
 
 std::wstring withoutFolder(const std::wstring& path, const std::wstring& folder)
 {
-    const std::wstring unwanted = folderOf(folder);
     std::wstring out;
     bool first = true;
     bool removed = false;
     for (const std::wstring& e : entries(path)) {
-        if (!e.empty() && folderOf(e) == unwanted) {
+        if (!e.empty() && sameFolder(e, folder)) {
             removed = true;
             continue;
         }

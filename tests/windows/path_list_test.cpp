@@ -49,6 +49,25 @@ TEST(PathList, PutOnOnceAndTakenOffAlone)
     // The same folder, spelt otherwise; not a folder that only begins like it.
     EXPECT_TRUE(path_list::sameFolder(L"c:\\PROGRAM FILES\\trocalia\\", folder));
     EXPECT_FALSE(path_list::sameFolder(L"C:\\Program Files\\Trocalia 2", folder));
+    // Letters beyond ASCII as Windows compares them: each against its capital.
+    const struct Spelling {
+        const wchar_t* a;
+        const wchar_t* b;
+        bool same;
+    } spellings[] = {
+        {L"C:\\Programas\\Conversión Ñ", L"c:\\PROGRAMAS\\CONVERSIÓN ñ\\", true},
+        {L"C:\\Ἀρχεῖα", L"C:\\ἀρχεῖα", true},
+        {L"C:\\Straße", L"C:\\STRASSE", false},
+        {L"C:\\Conversión", L"C:\\Conversion", false},
+    };
+    for (const Spelling& s : spellings) {
+        SCOPED_TRACE(narrow(s.a));
+        EXPECT_EQ(path_list::sameFolder(s.a, s.b), s.same);
+    }
+    // A user's own entry for a folder with such a name is the folder.
+    const std::wstring accented = L"C:\\Programas\\Conversión";
+    EXPECT_EQ(path_list::withFolder(L"C:\\A;c:\\programas\\CONVERSIÓN\\", accented),
+              L"C:\\A;c:\\programas\\CONVERSIÓN\\");
     // A PATH without the folder is not touched by its removal.
     EXPECT_EQ(narrow(path_list::withoutFolder(L"C:\\A;;C:\\B;", folder)), "C:\\A;;C:\\B;");
 }
