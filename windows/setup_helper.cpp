@@ -4,12 +4,21 @@
 // setup-helper running FOLDER      status 1 while a program file of FOLDER runs, else 0
 // setup-helper close FOLDER        closes the windows of those programs and waits for them:
 //                                  status 0 once none runs, 1 if one still does
-// setup-helper path-add FOLDER     puts FOLDER on the system's PATH (once)
-// setup-helper path-remove FOLDER  takes it off, every other entry left as it was
+// setup-helper path-add FOLDER     puts FOLDER on the system's PATH: status 0 once put
+//                                  there, 10 when an entry named it already, 1 if
+//                                  PATH could not be changed
+// setup-helper path-remove FOLDER  takes it off, every other entry left as it was:
+//                                  status 0, or 1 if PATH could not be changed
+// setup-helper same-folder A B     status 0 when A and B name one folder, else 1
+// setup-helper remove-after PID FOLDER
+//                                  waits for process PID (the uninstaller, run in
+//                                  its folder) to end, then removes FOLDER's
+//                                  uninstall.exe and FOLDER if it is empty
 // It runs inside the installer, with its rights (an administrator's), and
 // says nothing: the installer words what the user is told.
 #include "windows/path_list.h"
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -26,7 +35,7 @@ bool isOurs(const std::wstring& image, const std::wstring& folder)
         return false;
     const std::wstring name = image.substr(slash + 1);
     return path_list::sameFolder(image.substr(0, slash), folder)
-           && (_wcsicmp(name.c_str(), L"trocalia.exe") == 0 || _wcsicmp(name.c_str(), L"trocalia.com") == 0);
+           && (path_list::sameName(name, L"trocalia.exe") || path_list::sameName(name, L"trocalia.com"));
 }
 
 // The processes, of every user the installer can see, that run a program
@@ -83,6 +92,9 @@ int close(const std::wstring& folder)
 
 constexpr wchar_t kEnvironment[] = L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
 
+// What path-add answers when an entry named the folder before.
+constexpr int kAlreadyOnPath = 10;
+
 // The system's PATH changed: a new prompt has it, without a new session.
 int changePath(const std::wstring& folder, bool add)
 {
@@ -105,6 +117,10 @@ int changePath(const std::wstring& folder, bool add)
         return 1;
     }
     const std::wstring changed = add ? path_list::withFolder(path, folder) : path_list::withoutFolder(path, folder);
+    if (add && changed == path) {
+        RegCloseKey(key);
+        return kAlreadyOnPath;
+    }
     if (changed != path) {
         status = RegSetValueExW(key, L"Path", 0, type, reinterpret_cast<const BYTE*>(changed.c_str()),
                                 DWORD((changed.size() + 1) * sizeof(wchar_t)));
@@ -117,10 +133,49 @@ int changePath(const std::wstring& folder, bool add)
     return 0;
 }
 
+// Whether `process` runs `image`.
+bool runs(HANDLE process, const std::wstring& image)
+{
+    wchar_t name[32768];
+    DWORD size = DWORD(std::size(name));
+    return QueryFullProcessImageNameW(process, 0, name, &size) && path_list::sameName(std::wstring(name, size), image);
+}
+
+// An uninstaller run in its own folder (so that its caller gets its status,
+// not a copy's) cannot remove its own file while it runs: this copy of the
+// helper, started by it and not waited for, does once it has ended. The
+// helper's copy itself goes when Windows next starts.
+int removeAfter(DWORD pid, const std::wstring& folder)
+{
+    const std::wstring uninstaller = folder + L"\\uninstall.exe";
+    if (const HANDLE p = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
+        // Another process with a number used again is not waited for.
+        if (runs(p, uninstaller))
+            WaitForSingleObject(p, 60000);
+        CloseHandle(p);
+    }
+    bool removed = false;
+    for (int attempt = 0; attempt < 40 && !removed; ++attempt) {
+        removed = DeleteFileW(uninstaller.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
+        if (!removed)
+            Sleep(50);
+    }
+    RemoveDirectoryW(folder.c_str()); // only if empty: a file of the user's stays, and its folder
+    wchar_t self[32768];
+    const DWORD size = GetModuleFileNameW(nullptr, self, DWORD(std::size(self)));
+    if (size > 0 && size < std::size(self))
+        MoveFileExW(self, nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    return removed ? 0 : 1;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc == 4 && std::wstring(argv[1]) == L"same-folder")
+        return path_list::sameFolder(argv[2], argv[3]) ? 0 : 1;
+    if (argc == 4 && std::wstring(argv[1]) == L"remove-after")
+        return removeAfter(DWORD(std::wcstoul(argv[2], nullptr, 10)), argv[3]);
     if (argc != 3)
         return 2;
     const std::wstring command = argv[1];

@@ -14,7 +14,11 @@ installs silently, the program runs from where it put it, a new command
 prompt finds trocalia.com on PATH and waits for its answers, a bare
 "trocalia" there and the Start menu open the window alone; an upgrade and an
 uninstall close the open window first, and change nothing when they cannot
-close the program; the uninstaller leaves nothing behind, PATH as it was. Usage: smoke_test.py BUILD (WINEPREFIX set)."""
+close the program, and say so to their caller (the uninstaller run as its
+entry in Apps & features says); two copies open are both closed; the
+uninstaller leaves nothing behind, PATH as it was, a user's own entry for the
+folder too; installed into another folder, the installation in the first
+goes. Usage: smoke_test.py BUILD (WINEPREFIX set)."""
 import glob, os, re, shutil, subprocess, sys, time
 
 build = os.path.abspath(sys.argv[1])
@@ -34,7 +38,8 @@ def check(ok, what):
 
 
 def run(*args, **kw):
-    return subprocess.run(list(args), capture_output=True, text=True, env=env, **kw)
+    # (What Wine's own tools say is in the console's code page.)
+    return subprocess.run(list(args), capture_output=True, text=True, env=env, errors="replace", **kw)
 
 
 def free_display():
@@ -91,6 +96,19 @@ def wait_gone(proc, timeout=30):
         return False
 
 
+ENVIRONMENT_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment"
+
+
+def system_path():
+    r = run("wine", "reg", "query", ENVIRONMENT_KEY, "/v", "Path")
+    m = re.search(r"Path\s+REG_\w+\s+(.*)", r.stdout)
+    return m.group(1).strip() if m else None
+
+
+def set_system_path(value):
+    run("wine", "reg", "add", ENVIRONMENT_KEY, "/v", "Path", "/t", "REG_EXPAND_SZ", "/d", value, "/f")
+
+
 display = free_display()
 xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"],
                         stderr=open(os.path.join(build, "xvfb.log"), "w"))
@@ -106,6 +124,9 @@ time.sleep(1)
 quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 for args in (["wineserver", "-k"], ["wineserver", "-w"], ["wineserver", "-p"], ["wine", "cmd", "/c", "exit"]):
     subprocess.call(args, **quiet)
+# The system's PATH as the prefix has it, given back at the end whatever
+# the tests left.
+original_path = system_path()
 try:
     if os.path.exists(appdata_ini):
         os.remove(appdata_ini)
@@ -309,11 +330,33 @@ try:
     r = run("wine", "C:\\Program Files\\Trocalia\\trocalia.exe", "--a-pesetas", "6,01")
     check(r.stdout.strip() == "1.000", f"the installed program runs ({r.stdout.strip()!r})")
 
-    def system_path():
-        r = run("wine", "reg", "query", "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
-                "/v", "Path")
-        m = re.search(r"Path\s+REG_\w+\s+(.*)", r.stdout)
-        return m.group(1).strip() if m else None
+    def registry(key, value):
+        """A value's data ("": the key's default value), or None."""
+        r = run("wine", "reg", "query", key, *(["/v", value] if value else ["/ve"]))
+        m = re.search(r"^\s*" + (re.escape(value) if value else r"\(.*?\)") + r"\s+REG_\w+\s+(.*)$", r.stdout, re.M)
+        return m.group(1).strip() if m and r.returncode == 0 else None
+
+    uninstall_key = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Trocalia"
+    app_paths_key = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\trocalia.exe"
+
+    def at_prompt(line):
+        """A command line as a prompt (or a deployment tool) runs it, its
+        status. Through a batch file: NSIS takes "_?=" and "/D=" unquoted, to
+        the end of the line, where Wine would quote an argument with spaces."""
+        batch = os.path.join(prefix, "drive_c", "smoke-line.bat")
+        with open(batch, "w", newline="\r\n", encoding="cp1252") as f:
+            f.write(f"{line}\nexit /b %errorlevel%\n")
+        r = run("wine", "cmd", "/c", "C:\\smoke-line.bat", timeout=240, encoding="cp1252")
+        os.remove(batch)
+        return r.returncode
+
+    def quiet_uninstall():
+        return at_prompt(registry(uninstall_key, "QuietUninstallString") or "exit /b 99")
+
+    check((registry(uninstall_key, "EstimatedSize") or "0x0") != "0x0"
+          and registry(app_paths_key, "") is not None and win_installed in (registry(app_paths_key, "") or ""),
+          f"its Apps & features entry has a size, and the Run box finds trocalia.exe by name "
+          f"({registry(uninstall_key, 'EstimatedSize')}, {registry(app_paths_key, '')})")
 
     path_before = system_path()
     check(path_before is not None and path_before.split(";").count(win_installed) == 1,
@@ -391,21 +434,20 @@ try:
     r = run("wine", setup, "/S", timeout=180)
     check(r.returncode == 3 and not is_new(), f"a silent upgrade that cannot close the program changes nothing "
           f"(status {r.returncode}, replaced: {is_new()})")
-    # Nor can the uninstaller: it leaves everything, its entry too. (Run in
-    # place, so that its status is its own and not its copy's.)
-    # (NSIS takes "_?=" unquoted, to the end of its command line: a batch
-    # file gives it so, where Wine would quote an argument with spaces.)
-    batch = os.path.join(prefix, "drive_c", "uninstall-in-place.bat")
-    with open(batch, "w", newline="\r\n") as f:
-        f.write(f'"{win_installed}\\uninstall.exe" /S _?={win_installed}\nexit /b %errorlevel%\n')
-    r = run("wine", "cmd", "/c", "C:\\uninstall-in-place.bat", timeout=180, encoding="cp1252")
-    os.remove(batch)
+    # Nor can the uninstaller, run as a deployment tool runs it (its entry's
+    # QuietUninstallString): it leaves everything, its entry too, and its
+    # caller is told.
+    started = time.time()
+    r = quiet_uninstall()
     entry = run("wine", "reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Trocalia")
-    check(r.returncode == 3 and os.path.exists(installed_exe) and "DisplayName" in entry.stdout
+    check(r == 3 and os.path.exists(installed_exe) and "DisplayName" in entry.stdout
           and win_installed in (system_path() or ""),
-          f"a silent uninstall that cannot close it leaves the program, its entry and PATH (status {r.returncode})")
+          f"a silent uninstall that cannot close it leaves the program, its entry and PATH, and its caller "
+          f"gets status 3 ({r}, {time.time() - started:.0f} s)")
     out, _ = reader.communicate(b"1000\n", timeout=60)
     check(out.split() == [b"6,01"], f"and the program it could not close goes on ({out.split()})")
+    time.sleep(5)
+    check(os.path.exists(installed_exe), "nor does anything uninstall it later, once it has ended")
 
     # The same, interactively: the installer says the program is open and
     # offers to close it; "Sí" closes it and the upgrade goes on. The
@@ -464,10 +506,15 @@ try:
 
     # Uninstalled with the window open (still, from above): closed first,
     # then everything goes, and nothing writes the placement file afterwards.
-    run("wine", "C:\\Program Files\\Trocalia\\uninstall.exe", "/S", timeout=180)
-    end = time.time() + 60
+    # Its caller is told when the uninstall is done; its own file goes a
+    # moment later.
+    r = quiet_uninstall()
+    entry = run("wine", "reg", "query", uninstall_key)
+    check(r == 0 and "DisplayName" not in entry.stdout and not os.path.exists(installed_exe),
+          f"a silent uninstall ends with status 0 once the program is gone ({r})")
+    end = time.time() + 20
     while os.path.exists(installed) and time.time() < end:
-        time.sleep(1)
+        time.sleep(0.5)
     check(wait_gone(app, 10) and app.returncode == 0, "a silent uninstall closes the open window")
     check(not os.path.exists(installed), "the uninstaller removes the program's folder")
     check(not glob.glob(os.path.join(start_menu, "Trocalia.lnk")), "and the Start menu entry")
@@ -478,7 +525,58 @@ try:
           f"and its folder from PATH, the rest as it was ({path_after!r})")
     time.sleep(2)
     check(not os.path.exists(appdata_ini), "and the placement file of the user who uninstalls")
+    check(registry(app_paths_key, "") is None, "and the Run box's entry")
+
+    # A PATH ending in ";" with the user's own entry for the folder: the
+    # installer adds nothing, and the uninstaller leaves the user's entry.
+    own = path_before.replace(";" + win_installed, "") + ";c:\\program files\\trocalia\\;"
+    set_system_path(own)
+    r = run("wine", setup, "/S", timeout=180)
+    check(r.returncode == 0 and system_path() == own, f"installed, a PATH with the user's own entry for the folder "
+          f"is left as it was ({r.returncode}, {system_path()!r})")
+    r = quiet_uninstall()
+    time.sleep(3)
+    check(r == 0 and system_path() == own and not os.path.exists(installed),
+          f"and uninstalled, still ({r}, {system_path()!r})")
+
+    # A second folder: the installation in the first is removed first, with
+    # the window open there; the place the window saved stays the user's.
+    plain = path_before.replace(";" + win_installed, "")
+    set_system_path(plain)
+    r = run("wine", setup, "/S", timeout=180)
+    first = subprocess.Popen(["wine", installed_exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window_of("Trocalia")
+    other_folder = os.path.join(prefix, "drive_c", "Otra Carpeta")
+    win_other = "C:\\Otra Carpeta"
+    r = at_prompt(f'"{run("winepath", "-w", setup).stdout.strip()}" /S /D={win_other}')
+    time.sleep(3)
+    check(r == 0 and os.path.exists(os.path.join(other_folder, "trocalia.exe")) and not os.path.exists(installed),
+          f"installed into another folder, the first installation goes ({r}, first left: {os.path.exists(installed)})")
+    check(wait_gone(first, 10), "its window closed first")
+    check(system_path() == plain + ";" + win_other and registry(uninstall_key, "InstallLocation") == win_other,
+          f"PATH and the Apps & features entry name the new folder alone ({system_path()!r})")
+    check(os.path.exists(appdata_ini), "and the window's place is kept")
+
+    # Two copies open: a silent upgrade closes both, one after the other,
+    # and ends well; no error box is left.
+    copies = [subprocess.Popen(["wine", os.path.join(other_folder, "trocalia.exe")], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for _ in range(2)]
+    time.sleep(8)
+    shown = run("xdotool", "search", "--onlyvisible", "--name", "^Trocalia$").stdout.split()
+    r = at_prompt(f'"{run("winepath", "-w", setup).stdout.strip()}" /S /D={win_other}')
+    closed = all(wait_gone(c, 15) for c in copies)
+    left = run("xdotool", "search", "--onlyvisible", "--name", "^Trocalia$").stdout.split()
+    run("import", "-window", "root", os.path.join(build, "wine-two-copies-upgrade.png"))
+    check(len(shown) == 2 and r == 0 and closed and not left,
+          f"a silent upgrade with two copies open closes both and ends with 0 ({len(shown)} shown, status {r}, "
+          f"left on screen: {left})")
+    r = quiet_uninstall()
+    time.sleep(3)
+    check(r == 0 and not os.path.exists(other_folder) and system_path() == plain,
+          f"and that installation uninstalls whole ({r}, {system_path()!r})")
 finally:
+    if original_path is not None and system_path() != original_path:
+        set_system_path(original_path)
     for p in (other, wm, xvfb):
         p.terminate()
 
