@@ -17,6 +17,14 @@ struct Request {
     enum Kind { Run, Help, Version, Unknown, ToEuros, ToPesetas } kind = Run;
     QString unknown;     // the first argument that is neither ours nor Qt's
     QStringList amounts; // ToEuros, ToPesetas: every argument after the option
+    // With --columna (-c): the columns of CSV files converted, the files
+    // being the arguments that are no option of it (`amounts` holds them).
+    bool csv = false;
+    QStringList columns;
+    QString separator;   // as given (one character, or "tab"), or empty
+    enum class Header { Guess, Yes, No } header = Header::Guess;
+    bool beside = false; // --junto
+    QString problem;     // why these options cannot be used (Unknown)
 };
 
 Request read(const QStringList& arguments); // without the program's name

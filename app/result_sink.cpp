@@ -44,6 +44,22 @@ bool ResultSink::failure(const QString& message)
     return result({});
 }
 
+bool ResultSink::write(QByteArrayView bytes)
+{
+    if (m_lost)
+        return false;
+    return bytes.isEmpty() || platform::writeBytes(m_out, bytes.data(), size_t(bytes.size())) || lost();
+}
+
+bool ResultSink::report(const QString& message)
+{
+    m_failed = true;
+    if (!flush())
+        return false;
+    platform::writeText(m_err, platform::printable(platform::programMessage(message)) + u'\n');
+    return true;
+}
+
 bool ResultSink::flush()
 {
     if (m_lost || std::fflush(m_out) != 0 || std::ferror(m_out))

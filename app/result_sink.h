@@ -2,6 +2,7 @@
 // The results of a stream of amounts on their way out: one buffered stream, flushed when asked. It converts nothing.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -22,6 +23,13 @@ public:
     // The next line failed with `message`: said on `err` after what came
     // before it is out, and an empty line in its place.
     bool failure(const QString& message);
+    // Bytes as they are, for output that is not one result a line (a CSV
+    // file's records); false once the output is lost.
+    bool write(QByteArrayView bytes);
+    // A failure said on `err` as it is worded (after the program's name),
+    // once what came before it is out; nothing is put in `out` for it.
+    bool report(const QString& message);
+
     // Everything written so far handed to the reader; false (and said) when
     // some of it was lost.
     bool flush();

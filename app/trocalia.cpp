@@ -3,8 +3,11 @@
 
 #include "app/batch_conversion.h"
 #include "app/command_line.h"
+#include "app/csv_conversion.h"
 #include "app/window_main.h"
 #include "platform/console.h"
+#include "platform/locale_separators.h"
+#include "platform/program_name.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -36,6 +39,42 @@ int answer(const QString& text)
     return closeOutput(0);
 }
 
+// The amount columns of CSV files: the options checked before anything is
+// read (a wrong one: status 2, as an unknown argument).
+int convertColumns(const command_line::Request& request, conversion::Direction direction)
+{
+    const auto refuse = [](const QString& why) {
+        platform::writeText(stderr, platform::programMessage(
+                                        QStringLiteral("%1; pruebe «%2 --help».\n").arg(why, platform::kProgramName)));
+        return 2;
+    };
+    if (!request.problem.isEmpty())
+        return refuse(request.problem);
+    csv_conversion::Options options;
+    options.columns = request.columns;
+    options.direction = direction;
+    options.beside = request.beside;
+    options.header = static_cast<csv_conversion::Options::Header>(request.header);
+    const QLocale numbers = platform::numberLocale();
+    options.separator = csv_conversion::listSeparatorFor(platform::separatorsOf(numbers).decimal);
+    if (!request.separator.isEmpty()) {
+        const QString& s = request.separator;
+        if (s == u"tab")
+            options.separator = '\t';
+        else if (s.size() == 1 && s[0].unicode() < 0x80)
+            options.separator = char(s[0].unicode());
+        else
+            return refuse(QStringLiteral("el separador «%1» no es un carácter ASCII ni «tab»").arg(platform::printable(s)));
+    }
+    const QString problem = csv_conversion::optionsProblem(options);
+    if (!problem.isEmpty())
+        return refuse(problem);
+    static char results[1 << 16];
+    std::setvbuf(stdout, results, _IOFBF, sizeof results);
+    return closeOutput(csv_conversion::run(batch_conversion::converterFor(numbers, direction), options,
+                                           request.amounts, stdin, stdout, stderr));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,13 +99,14 @@ int main(int argc, char** argv)
         // No toolkit, no display, no placement file: amounts in, amounts out.
         // The results go out in blocks as large as a pipe takes at once (the
         // stream's own is a page), and whenever more input is waited for.
+        const auto direction = request.kind == command_line::Request::ToEuros ? conversion::Direction::ToEuros
+                                                                                : conversion::Direction::ToPesetas;
+        if (request.csv)
+            return convertColumns(request, direction);
         static char results[1 << 16];
         std::setvbuf(stdout, results, _IOFBF, sizeof results);
-        return closeOutput(batch_conversion::run(batch_conversion::converterForLocale(
-                                                     request.kind == command_line::Request::ToEuros
-                                                         ? conversion::Direction::ToEuros
-                                                         : conversion::Direction::ToPesetas),
-                                                 request.amounts, stdin, stdout, stderr));
+        return closeOutput(batch_conversion::run(batch_conversion::converterForLocale(direction), request.amounts,
+                                                 stdin, stdout, stderr));
     }
     case command_line::Request::Run:
         break;

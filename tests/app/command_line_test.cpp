@@ -63,6 +63,44 @@ TEST(CommandLine, ConversionsTakeTheRestAsAmounts)
     }
 }
 
+// With --columna the rest are files and the CSV mode's options, wherever
+// they stand before "--"; without it, amounts as always.
+TEST(CommandLine, ColumnsMakeTheRestFiles)
+{
+    const struct Case {
+        QStringList arguments;
+        bool csv;
+        QStringList columns;
+        QStringList files;
+        const char* separator;
+        Request::Header header;
+        bool beside;
+        bool problem;
+    } cases[] = {
+        {{"-e", "-c", "Importe", "a.csv", "b.csv"}, true, {"Importe"}, {"a.csv", "b.csv"}, "", Request::Header::Guess,
+         false, false},
+        {{"-p", "a.csv", "--columna=2, 4", "-s", "tab", "--junto", "--sin-cabecera"}, true, {"2", "4"}, {"a.csv"}, "tab",
+         Request::Header::No, true, false},
+        {{"-e", "--separador=|", "--columna", "Precio", "--cabecera", "--", "-c"}, true, {"Precio"}, {"-c"}, "|",
+         Request::Header::Yes, false, false},
+        {{"-e", "-c"}, true, {}, {}, "", Request::Header::Guess, false, true},
+        {{"-e", "--junto", "a.csv"}, true, {}, {"a.csv"}, "", Request::Header::Guess, true, true},
+        {{"-e", "-c", "1", "--bogus"}, true, {"1"}, {}, "", Request::Header::Guess, false, true},
+        {{"-e", "-5", "--", "-c"}, false, {}, {"-5", "--", "-c"}, "", Request::Header::Guess, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Request r = command_line::read(c.arguments);
+        EXPECT_EQ(r.csv, c.csv);
+        EXPECT_EQ(r.columns, c.columns);
+        EXPECT_EQ(r.amounts, c.files);
+        EXPECT_EQ(r.separator, QString::fromUtf8(c.separator));
+        EXPECT_EQ(r.header, c.header);
+        EXPECT_EQ(r.beside, c.beside);
+        EXPECT_EQ(!r.problem.isEmpty(), c.problem) << r.problem.toStdString();
+    }
+}
+
 // --help tells the truth of the system it runs on: where the separators come
 // from and where the window's place is kept.
 TEST(CommandLine, HelpSaysThisSystemsPlaces)
