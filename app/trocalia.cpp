@@ -69,6 +69,9 @@ int convertColumns(const command_line::Request& request, conversion::Direction d
     const QString problem = csv_conversion::optionsProblem(options);
     if (!problem.isEmpty())
         return refuse(problem);
+    // The files' line endings are their own.
+    platform::keepEveryByte(stdin);
+    platform::keepEveryByte(stdout);
     static char results[1 << 16];
     std::setvbuf(stdout, results, _IOFBF, sizeof results);
     return closeOutput(csv_conversion::run(batch_conversion::converterFor(numbers, direction), options,

@@ -14,6 +14,11 @@ namespace platform {
 // Makes the standard streams reach the terminal the program was started
 // from, where they do not already go to a file or a pipe. A Windows program
 // with a window has no console of its own; elsewhere there is nothing to do.
+// Reads and writes `stream`'s bytes as they are: Windows' runtime would turn
+// "\r\n" read into "\n" and "\n" written into "\r\n" (a file whose line
+// endings are its own, such as a CSV file's). Nothing to do on Linux.
+void keepEveryByte(std::FILE* stream);
+
 void useParentConsole();
 
 // Writes `text` to `stream` as the reader will see it: in the locale's

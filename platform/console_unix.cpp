@@ -15,6 +15,8 @@ namespace platform {
 
 void useParentConsole() {}
 
+void keepEveryByte(std::FILE*) {}
+
 // The C library translates its reasons into the language of LC_MESSAGES and
 // writes them in the character set of LC_CTYPE ("?" for a letter that set
 // lacks): asked for in the user's language and in UTF-8, whatever the

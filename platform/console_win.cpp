@@ -10,10 +10,16 @@
 #include <cstring>
 #include <iterator>
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 namespace platform {
+
+void keepEveryByte(std::FILE* stream)
+{
+    _setmode(_fileno(stream), _O_BINARY);
+}
 
 void useParentConsole()
 {
