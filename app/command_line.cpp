@@ -5,13 +5,14 @@
 #include "platform/console.h"
 #include "platform/program_name.h"
 
-#include <optional>
 
 #ifndef TROCALIA_VERSION
 #define TROCALIA_VERSION "0"
 #endif
 
 namespace command_line {
+
+using namespace Qt::StringLiterals;
 namespace {
 
 // Qt's own options, as Qt reads them (with "-" or "--"), and whether each
@@ -37,68 +38,86 @@ Request request(Request::Kind kind, const QString& unknown = {})
 }
 
 // The options of the CSV mode among the arguments after --a-euros or
-// --a-pesetas. Without --columna they are amounts, as they always were (no
-// amount begins with "--c" or is "-c", "-s"). With it, every other argument
-// is a file; "--" ends the options.
+// --a-pesetas. Without --columna or one of its options they are amounts, as
+// they always were (no amount is "-c" or "-s" or begins with "--"). With
+// them, every other argument is a file; "--" ends the options.
 void readCsvOptions(Request& r)
 {
     const QStringList given = r.amounts;
-    const auto isCsvOption = [](const QString& a) {
-        return a == u"-c" || a == u"-s" || a.startsWith(u"--columna") || a.startsWith(u"--separador")
-               || a == u"--cabecera" || a == u"--sin-cabecera" || a == u"--junto";
-    };
-    bool any = false;
-    for (const QString& a : given) {
-        if (a == u"--")
-            break;
-        any = any || isCsvOption(a);
-    }
-    if (!any)
-        return;
-    r.csv = true;
-    r.amounts.clear();
+    Request csv = r;
+    csv.csv = true;
+    csv.amounts.clear();
+    bool sawOption = false;
     bool columnsGiven = false;
-    const auto valueOf = [&](qsizetype& i, const QString& a, const QString& longName) -> std::optional<QString> {
-        if (a.startsWith(longName + u'='))
+    QString unknownOption, missingValue, separator;
+    // An option's value: after "=" in its long form, else the next argument.
+    const auto valueOf = [&](qsizetype& i, const QString& a, QLatin1StringView longName) {
+        sawOption = true;
+        if (a.startsWith(longName) && a.size() > longName.size())
             return a.mid(longName.size() + 1);
         if (i + 1 < given.size())
             return given[++i];
-        r.problem = QStringLiteral("falta el valor de %1").arg(a);
-        return std::nullopt;
+        missingValue = a;
+        return QString();
+    };
+    const auto is = [](const QString& a, QLatin1StringView shortName, QLatin1StringView longName) {
+        return a == shortName || a == longName || (a.startsWith(longName) && a.mid(longName.size()).startsWith(u'='));
     };
     for (qsizetype i = 0; i < given.size(); ++i) {
         const QString& a = given[i];
         if (a == u"--") {
-            r.amounts << given.mid(i + 1);
+            csv.amounts << given.mid(i + 1);
             break;
         }
-        if (a == u"-c" || a == u"--columna" || a.startsWith(u"--columna=")) {
-            const auto v = valueOf(i, a, QStringLiteral("--columna"));
-            if (!v)
-                return;
-            for (const QString& c : v->split(u','))
-                r.columns << c.trimmed();
+        if (is(a, "-c"_L1, "--columna"_L1)) {
+            const QString list = valueOf(i, a, "--columna"_L1);
+            if (missingValue.isEmpty())
+                for (const QString& c : list.split(u','))
+                    csv.columns << c.trimmed();
             columnsGiven = true;
-        } else if (a == u"-s" || a == u"--separador" || a.startsWith(u"--separador=")) {
-            const auto v = valueOf(i, a, QStringLiteral("--separador"));
-            if (!v)
-                return;
-            r.separator = *v;
-        } else if (a == u"--cabecera") {
-            r.header = Request::Header::Yes;
-        } else if (a == u"--sin-cabecera") {
-            r.header = Request::Header::No;
+        } else if (is(a, "-s"_L1, "--separador"_L1)) {
+            separator = valueOf(i, a, "--separador"_L1);
+        } else if (a == u"--cabecera" || a == u"--sin-cabecera") {
+            csv.header = a == u"--cabecera" ? csv_conversion::Options::Header::Yes : csv_conversion::Options::Header::No;
+            sawOption = true;
         } else if (a == u"--junto") {
-            r.beside = true;
-        } else if (a.startsWith(u"--") || (a.startsWith(u'-') && a.size() > 1)) {
-            r.problem = QStringLiteral("opción desconocida «%1»").arg(a);
-            return;
+            csv.beside = sawOption = true;
+        } else if (a.startsWith(u'-') && a.size() > 1) {
+            if (unknownOption.isEmpty())
+                unknownOption = a;
+            sawOption = sawOption || a.startsWith(u"--columna") || a.startsWith(u"--separador");
         } else {
-            r.amounts << a;
+            csv.amounts << a;
         }
     }
-    if (!columnsGiven)
+    if (!sawOption)
+        return;
+    r = csv;
+    if (separator == u"tab")
+        r.separator = '\t';
+    else if (separator.size() == 1 && separator[0].unicode() < 0x80)
+        r.separator = char(separator[0].unicode());
+    if (!missingValue.isEmpty())
+        r.problem = QStringLiteral("falta el valor de %1").arg(missingValue);
+    else if (!unknownOption.isEmpty())
+        r.problem = QStringLiteral("opción desconocida «%1»").arg(unknownOption);
+    else if (!columnsGiven)
         r.problem = QStringLiteral("--separador, --cabecera, --sin-cabecera y --junto van con --columna");
+    else if (!separator.isEmpty() && !r.separator)
+        r.problem = QStringLiteral("el separador «%1» no es un carácter ASCII ni «tab»").arg(separator);
+    else if (r.separator && (*r.separator == '"' || *r.separator == '\r' || *r.separator == '\n' || *r.separator == '\0'))
+        r.problem = QStringLiteral("el separador no puede ser una comilla ni un salto de línea");
+    for (const QString& c : r.columns) {
+        if (!r.problem.isEmpty())
+            break;
+        if (c.isEmpty())
+            r.problem = QStringLiteral("hay una columna vacía en la lista de --columna");
+        else if (!csv_conversion::isColumnNumber(c) && r.header == csv_conversion::Options::Header::No)
+            r.problem =
+                QStringLiteral("la columna «%1» se nombra por su cabecera, y --sin-cabecera dice que no la hay").arg(c);
+    }
+    if (!r.problem.isEmpty())
+        r.kind = Request::Unknown;
 }
 
 } // namespace
@@ -184,8 +203,13 @@ QString versionText()
 
 QString unknownText(const QString& argument)
 {
-    return platform::programMessage(QStringLiteral("argumento desconocido «%1»; pruebe «%2 --help».\n")
-                                        .arg(platform::printable(argument), platform::kProgramName));
+    return misuseText(QStringLiteral("argumento desconocido «%1»").arg(argument));
+}
+
+QString misuseText(const QString& why)
+{
+    return platform::programMessage(
+        QStringLiteral("%1; pruebe «%2 --help».\n").arg(platform::printable(why), platform::kProgramName));
 }
 
 } // namespace command_line

@@ -2,8 +2,12 @@
 // The program's own command line: --help, --version and what is left for Qt. It starts nothing.
 #pragma once
 
+#include "app/csv_conversion.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The program's own command line, read before the toolkit starts, so that
 // --help and --version answer without a display. --a-euros (-e) and
@@ -16,15 +20,15 @@ namespace command_line {
 struct Request {
     enum Kind { Run, Help, Version, Unknown, ToEuros, ToPesetas } kind = Run;
     QString unknown;     // the first argument that is neither ours nor Qt's
+    QString problem;     // Unknown: or why the options given cannot be used together
     QStringList amounts; // ToEuros, ToPesetas: every argument after the option
     // With --columna (-c): the columns of CSV files converted, the files
     // being the arguments that are no option of it (`amounts` holds them).
     bool csv = false;
     QStringList columns;
-    QString separator;   // as given (one character, or "tab"), or empty
-    enum class Header { Guess, Yes, No } header = Header::Guess;
+    std::optional<char> separator; // --separador: one ASCII character, or "tab"
+    csv_conversion::Options::Header header = csv_conversion::Options::Header::Guess;
     bool beside = false; // --junto
-    QString problem;     // why these options cannot be used (Unknown)
 };
 
 Request read(const QStringList& arguments); // without the program's name
@@ -37,5 +41,7 @@ QString systemHelpText();
 QString versionText();
 // The one line for an argument that is neither ours nor Qt's.
 QString unknownText(const QString& argument);
+// The one line for options that cannot be used so (`why`).
+QString misuseText(const QString& why);
 
 } // namespace command_line

@@ -8,7 +8,6 @@
 #include "amount_rules/edit_rules.h"
 #include "platform/console.h"
 #include "platform/error_text.h"
-#include "platform/program_name.h"
 
 #include <QByteArray>
 
@@ -24,13 +23,6 @@ constexpr qsizetype kFieldBytesKept = edit_rules::kMaxTextLength * 4 + 8;
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-bool isNumber(const QString& column)
-{
-    bool ok = false;
-    const int n = column.toInt(&ok);
-    return ok && n > 0 && !column.startsWith(u'+');
 }
 
 // A field's bytes as written back: quoted when it was or when the
@@ -64,10 +56,11 @@ public:
 
     enum class Outcome { Done, ColumnMissing };
 
+    // Converts what `reader` reads; a column the first row lacks is said,
+    // and, in the first file, ends the run before anything is written.
     Outcome convert(CsvReader& reader, bool first)
     {
         qsizetype row = 0;
-        bool columnsKnown = false;
         bool copyOnly = false;
         while (const auto record = reader.next()) {
             ++row;
@@ -75,8 +68,8 @@ public:
                 if (!findColumns(*record)) {
                     const QString missing = QStringLiteral("no hay columna «%1» en la primera fila de %2")
                                                 .arg(m_missing, m_name);
-                    if (first) { // nothing is written
-                        m_missingMessage = missing;
+                    if (first) {
+                        m_sink.report(missing);
                         return Outcome::ColumnMissing;
                     }
                     m_sink.report(missing + QStringLiteral("; se copia sin cambios"));
@@ -84,14 +77,12 @@ public:
                 }
                 if (reader.byteOrderMark() && !m_sink.write("\xEF\xBB\xBF"))
                     return Outcome::Done;
-                columnsKnown = true;
                 if (!copyOnly && m_header) {
                     if (!m_sink.write(headerRow(*record)))
                         return Outcome::Done;
                     continue;
                 }
             }
-            Q_ASSERT(columnsKnown);
             const QByteArray bytes = copyOnly ? record->bytes.toByteArray() : dataRow(*record, row);
             if (!m_sink.write(bytes))
                 return Outcome::Done;
@@ -100,8 +91,6 @@ public:
             m_sink.report(QStringLiteral("no se puede leer %1: %2").arg(m_name, platform::systemReason(reader.readError())));
         return Outcome::Done;
     }
-
-    QString missingMessage() const { return m_missingMessage; }
 
 private:
     // The named columns' indexes in a file whose first record is `first`,
@@ -112,13 +101,13 @@ private:
         m_columns.clear();
         bool byName = false;
         for (const QString& c : m_options.columns)
-            byName = byName || !isNumber(c);
+            byName = byName || !isColumnNumber(c);
         std::vector<QString> values;
         for (const auto& f : first.fields)
             values.push_back(platform::fromInputBytes(CsvReader::value(first.raw(f))));
         for (const QString& c : m_options.columns) {
             qsizetype index = -1;
-            if (isNumber(c)) {
+            if (isColumnNumber(c)) {
                 index = c.toInt() - 1;
             } else {
                 for (size_t i = 0; i < values.size() && index < 0; ++i)
@@ -247,11 +236,20 @@ private:
     std::map<qsizetype, QString> m_columns; // index -> how messages name it
     bool m_header = false;
     QString m_missing;
-    QString m_missingMessage;
 };
 
-int finish(ResultSink& sink)
+// One stream, named `name` in what is said, converted into `sink`.
+StreamConversion::Outcome convertOne(const text_conversion::TextConverter& converter, const Options& options,
+                                     ResultSink& sink, const LineSource::Read& read, const QString& name, bool first)
 {
+    CsvReader reader(read, [&sink] { return sink.flush(); }, options.separator);
+    return StreamConversion(converter, options, sink, name).convert(reader, first);
+}
+
+int status(StreamConversion::Outcome outcome, ResultSink& sink)
+{
+    if (outcome == StreamConversion::Outcome::ColumnMissing)
+        return 2;
     return sink.flush() && !sink.anyFailed() ? 0 : 1;
 }
 
@@ -262,34 +260,18 @@ char listSeparatorFor(QChar decimal)
     return decimal == u',' ? ';' : ',';
 }
 
-QString optionsProblem(const Options& options)
+bool isColumnNumber(const QString& column)
 {
-    if (options.columns.isEmpty())
-        return QStringLiteral("falta la lista de columnas de --columna");
-    for (const QString& c : options.columns) {
-        if (c.trimmed().isEmpty())
-            return QStringLiteral("hay una columna vacía en la lista de --columna");
-        if (!isNumber(c) && options.header == Options::Header::No)
-            return QStringLiteral("la columna «%1» se nombra por su cabecera, y --sin-cabecera dice que no la hay")
-                .arg(c);
-    }
-    const char s = options.separator;
-    if (s == '"' || s == '\r' || s == '\n' || s == '\0')
-        return QStringLiteral("el separador no puede ser una comilla ni un salto de línea");
-    return {};
+    bool ok = false;
+    const int n = column.toInt(&ok);
+    return ok && n > 0 && !column.startsWith(u'+');
 }
 
 int runStream(const text_conversion::TextConverter& converter, const Options& options,
               const LineSource::Read& read, std::FILE* out, std::FILE* err)
 {
     ResultSink sink(out, err, "fila");
-    CsvReader reader(read, [&sink] { return sink.flush(); }, options.separator);
-    StreamConversion stream(converter, options, sink, QStringLiteral("la entrada"));
-    if (stream.convert(reader, true) == StreamConversion::Outcome::ColumnMissing) {
-        platform::writeText(err, platform::printable(platform::programMessage(stream.missingMessage())) + u'\n');
-        return 2;
-    }
-    return finish(sink);
+    return status(convertOne(converter, options, sink, read, QStringLiteral("la entrada"), true), sink);
 }
 
 int run(const text_conversion::TextConverter& converter, const Options& options, const QStringList& files,
@@ -301,34 +283,25 @@ int run(const text_conversion::TextConverter& converter, const Options& options,
             sink.report(QStringLiteral("%1 es el mismo fichero que la salida").arg(name));
             return StreamConversion::Outcome::Done;
         }
-        CsvReader reader([file](char* buffer, qint64 size) { return platform::readSome(file, buffer, size); },
-                         [&sink] { return sink.flush(); }, options.separator);
-        StreamConversion stream(converter, options, sink, name);
-        const auto outcome = stream.convert(reader, first);
-        if (outcome == StreamConversion::Outcome::ColumnMissing)
-            platform::writeText(err, platform::printable(platform::programMessage(stream.missingMessage())) + u'\n');
-        return outcome;
+        return convertOne(converter, options, sink,
+                          [file](char* buffer, qint64 size) { return platform::readSome(file, buffer, size); }, name,
+                          first);
     };
     if (files.isEmpty())
-        return one(in, QStringLiteral("la entrada"), true) == StreamConversion::Outcome::ColumnMissing
-                   ? 2
-                   : finish(sink);
-    for (qsizetype i = 0; i < files.size(); ++i) {
+        return status(one(in, QStringLiteral("la entrada"), true), sink);
+    auto outcome = StreamConversion::Outcome::Done;
+    for (qsizetype i = 0; i < files.size() && outcome == StreamConversion::Outcome::Done && !std::ferror(out); ++i) {
         const QString& name = files[i];
         std::FILE* file = name == u"-" ? in : std::fopen(platform::toInputBytes(name).constData(), "rb");
         if (!file) {
             sink.report(QStringLiteral("no se puede abrir %1: %2").arg(name, platform::systemReason(errno)));
             continue;
         }
-        const auto outcome = one(file, name, i == 0);
+        outcome = one(file, name, i == 0);
         if (file != in)
             std::fclose(file);
-        if (outcome == StreamConversion::Outcome::ColumnMissing)
-            return 2;
-        if (std::ferror(out))
-            break;
     }
-    return finish(sink);
+    return status(outcome, sink);
 }
 
 } // namespace csv_conversion

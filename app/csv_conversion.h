@@ -34,8 +34,8 @@ struct Options {
 // `decimal`: ";" where the decimal separator is a comma, "," otherwise.
 char listSeparatorFor(QChar decimal);
 
-// Why `options` cannot be used, in the program's words, or empty.
-QString optionsProblem(const Options& options);
+// Whether a column of Options::columns is named by its number (from 1).
+bool isColumnNumber(const QString& column);
 
 // Converts `files` one after another (each file's first row its own), or
 // standard input `in` when there are none, to `out`. A field that is no

@@ -27,10 +27,13 @@ void CsvReader::endField(qsizetype end)
 
 bool CsvReader::frame()
 {
+    // The bytes framed join the record at once, when it ends or the read does.
+    const char* const from = m_at;
+    const qsizetype base = m_bytes.size();
+    const auto keep = [&] { m_bytes.append(from, m_at - from); };
     while (m_at < m_end) {
         const char c = *m_at++;
-        m_bytes += c;
-        const qsizetype here = m_bytes.size() - 1;
+        const qsizetype here = base + (m_at - 1 - from);
         const bool crBefore = std::exchange(m_crOutside, false);
         if (m_state == State::InQuoted) {
             if (c == '"')
@@ -52,12 +55,14 @@ bool CsvReader::frame()
             // A line with nothing on it has no field.
             if (!m_fields.empty() || m_endingFrom > m_fieldBegin || m_fieldQuoted)
                 m_fields.push_back({m_fieldBegin, m_endingFrom, m_fieldQuoted});
+            keep();
             return true;
         } else {
             m_crOutside = c == '\r';
             m_state = State::InField;
         }
     }
+    keep();
     return false;
 }
 

@@ -35,13 +35,8 @@ bool ResultSink::result(QStringView text)
 
 bool ResultSink::failure(const QString& message)
 {
-    m_failed = true;
-    // What came before it is out first.
-    if (!flush())
-        return false;
-    const QString report = QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(m_unit)).arg(m_number + 1).arg(message);
-    platform::writeText(m_err, platform::printable(platform::programMessage(report)) + u'\n');
-    return result({});
+    return report(QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(m_unit)).arg(m_number + 1).arg(message))
+           && result({});
 }
 
 bool ResultSink::write(QByteArrayView bytes)
@@ -54,6 +49,7 @@ bool ResultSink::write(QByteArrayView bytes)
 bool ResultSink::report(const QString& message)
 {
     m_failed = true;
+    // What came before it is out first.
     if (!flush())
         return false;
     platform::writeText(m_err, platform::printable(platform::programMessage(message)) + u'\n');

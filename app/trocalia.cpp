@@ -7,7 +7,6 @@
 #include "app/window_main.h"
 #include "platform/console.h"
 #include "platform/locale_separators.h"
-#include "platform/program_name.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -39,41 +38,30 @@ int answer(const QString& text)
     return closeOutput(0);
 }
 
-// The amount columns of CSV files: the options checked before anything is
-// read (a wrong one: status 2, as an unknown argument).
+// The results go out in blocks as large as a pipe takes at once (the
+// stream's own is a page), and whenever more input is waited for.
+void bufferResults()
+{
+    static char results[1 << 16];
+    std::setvbuf(stdout, results, _IOFBF, sizeof results);
+}
+
+// The amount columns of CSV files, the separator a spreadsheet of the
+// user's numbers would use unless one is given.
 int convertColumns(const command_line::Request& request, conversion::Direction direction)
 {
-    const auto refuse = [](const QString& why) {
-        platform::writeText(stderr, platform::programMessage(
-                                        QStringLiteral("%1; pruebe «%2 --help».\n").arg(why, platform::kProgramName)));
-        return 2;
-    };
-    if (!request.problem.isEmpty())
-        return refuse(request.problem);
+    const QLocale numbers = platform::numberLocale();
     csv_conversion::Options options;
     options.columns = request.columns;
     options.direction = direction;
     options.beside = request.beside;
-    options.header = static_cast<csv_conversion::Options::Header>(request.header);
-    const QLocale numbers = platform::numberLocale();
-    options.separator = csv_conversion::listSeparatorFor(platform::separatorsOf(numbers).decimal);
-    if (!request.separator.isEmpty()) {
-        const QString& s = request.separator;
-        if (s == u"tab")
-            options.separator = '\t';
-        else if (s.size() == 1 && s[0].unicode() < 0x80)
-            options.separator = char(s[0].unicode());
-        else
-            return refuse(QStringLiteral("el separador «%1» no es un carácter ASCII ni «tab»").arg(platform::printable(s)));
-    }
-    const QString problem = csv_conversion::optionsProblem(options);
-    if (!problem.isEmpty())
-        return refuse(problem);
+    options.header = request.header;
+    options.separator =
+        request.separator.value_or(csv_conversion::listSeparatorFor(platform::separatorsOf(numbers).decimal));
     // The files' line endings are their own.
     platform::keepEveryByte(stdin);
     platform::keepEveryByte(stdout);
-    static char results[1 << 16];
-    std::setvbuf(stdout, results, _IOFBF, sizeof results);
+    bufferResults();
     return closeOutput(csv_conversion::run(batch_conversion::converterFor(numbers, direction), options,
                                            request.amounts, stdin, stdout, stderr));
 }
@@ -95,19 +83,17 @@ int main(int argc, char** argv)
     case command_line::Request::Version:
         return answer(command_line::versionText());
     case command_line::Request::Unknown:
-        platform::writeText(stderr, command_line::unknownText(request.unknown));
+        platform::writeText(stderr, request.problem.isEmpty() ? command_line::unknownText(request.unknown)
+                                                              : command_line::misuseText(request.problem));
         return 2;
     case command_line::Request::ToEuros:
     case command_line::Request::ToPesetas: {
         // No toolkit, no display, no placement file: amounts in, amounts out.
-        // The results go out in blocks as large as a pipe takes at once (the
-        // stream's own is a page), and whenever more input is waited for.
         const auto direction = request.kind == command_line::Request::ToEuros ? conversion::Direction::ToEuros
                                                                                 : conversion::Direction::ToPesetas;
         if (request.csv)
             return convertColumns(request, direction);
-        static char results[1 << 16];
-        std::setvbuf(stdout, results, _IOFBF, sizeof results);
+        bufferResults();
         return closeOutput(batch_conversion::run(batch_conversion::converterForLocale(direction), request.amounts,
                                                  stdin, stdout, stderr));
     }

@@ -67,26 +67,27 @@ TEST(CommandLine, ConversionsTakeTheRestAsAmounts)
 // they stand before "--"; without it, amounts as always.
 TEST(CommandLine, ColumnsMakeTheRestFiles)
 {
+    using Header = csv_conversion::Options::Header;
     const struct Case {
         QStringList arguments;
         bool csv;
         QStringList columns;
         QStringList files;
-        const char* separator;
-        Request::Header header;
+        std::optional<char> separator;
+        csv_conversion::Options::Header header;
         bool beside;
         bool problem;
     } cases[] = {
-        {{"-e", "-c", "Importe", "a.csv", "b.csv"}, true, {"Importe"}, {"a.csv", "b.csv"}, "", Request::Header::Guess,
+        {{"-e", "-c", "Importe", "a.csv", "b.csv"}, true, {"Importe"}, {"a.csv", "b.csv"}, std::nullopt, Header::Guess,
          false, false},
-        {{"-p", "a.csv", "--columna=2, 4", "-s", "tab", "--junto", "--sin-cabecera"}, true, {"2", "4"}, {"a.csv"}, "tab",
-         Request::Header::No, true, false},
-        {{"-e", "--separador=|", "--columna", "Precio", "--cabecera", "--", "-c"}, true, {"Precio"}, {"-c"}, "|",
-         Request::Header::Yes, false, false},
-        {{"-e", "-c"}, true, {}, {}, "", Request::Header::Guess, false, true},
-        {{"-e", "--junto", "a.csv"}, true, {}, {"a.csv"}, "", Request::Header::Guess, true, true},
-        {{"-e", "-c", "1", "--bogus"}, true, {"1"}, {}, "", Request::Header::Guess, false, true},
-        {{"-e", "-5", "--", "-c"}, false, {}, {"-5", "--", "-c"}, "", Request::Header::Guess, false, false},
+        {{"-p", "a.csv", "--columna=2, 4", "-s", "tab", "--junto", "--sin-cabecera"}, true, {"2", "4"}, {"a.csv"}, '\t',
+         Header::No, true, false},
+        {{"-e", "--separador=|", "--columna", "Precio", "--cabecera", "--", "-c"}, true, {"Precio"}, {"-c"}, '|',
+         Header::Yes, false, false},
+        {{"-e", "-c"}, true, {}, {}, std::nullopt, Header::Guess, false, true},
+        {{"-e", "--junto", "a.csv"}, true, {}, {"a.csv"}, std::nullopt, Header::Guess, true, true},
+        {{"-e", "-c", "1", "--bogus"}, true, {"1"}, {}, std::nullopt, Header::Guess, false, true},
+        {{"-e", "-5", "--", "-c"}, false, {}, {"-5", "--", "-c"}, std::nullopt, Header::Guess, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -94,7 +95,7 @@ TEST(CommandLine, ColumnsMakeTheRestFiles)
         EXPECT_EQ(r.csv, c.csv);
         EXPECT_EQ(r.columns, c.columns);
         EXPECT_EQ(r.amounts, c.files);
-        EXPECT_EQ(r.separator, QString::fromUtf8(c.separator));
+        EXPECT_EQ(r.separator, c.separator);
         EXPECT_EQ(r.header, c.header);
         EXPECT_EQ(r.beside, c.beside);
         EXPECT_EQ(!r.problem.isEmpty(), c.problem) << r.problem.toStdString();
