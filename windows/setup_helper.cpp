@@ -38,6 +38,14 @@ bool isOurs(const std::wstring& image, const std::wstring& folder)
            && (path_list::sameName(name, L"trocalia.exe") || path_list::sameName(name, L"trocalia.com"));
 }
 
+// The program file `process` runs, or "" if it cannot be told.
+std::wstring imageOf(HANDLE process)
+{
+    wchar_t image[32768];
+    DWORD size = DWORD(std::size(image));
+    return QueryFullProcessImageNameW(process, 0, image, &size) ? std::wstring(image, size) : std::wstring();
+}
+
 // The processes, of every user the installer can see, that run a program
 // file of `folder`.
 std::vector<DWORD> running(const std::wstring& folder)
@@ -52,9 +60,7 @@ std::vector<DWORD> running(const std::wstring& folder)
         const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
         if (!process)
             continue;
-        wchar_t image[32768];
-        DWORD size = DWORD(std::size(image));
-        if (QueryFullProcessImageNameW(process, 0, image, &size) && isOurs(std::wstring(image, size), folder))
+        if (isOurs(imageOf(process), folder))
             found.push_back(entry.th32ProcessID);
         CloseHandle(process);
     }
@@ -133,14 +139,6 @@ int changePath(const std::wstring& folder, bool add)
     return 0;
 }
 
-// Whether `process` runs `image`.
-bool runs(HANDLE process, const std::wstring& image)
-{
-    wchar_t name[32768];
-    DWORD size = DWORD(std::size(name));
-    return QueryFullProcessImageNameW(process, 0, name, &size) && path_list::sameName(std::wstring(name, size), image);
-}
-
 // An uninstaller run in its own folder (so that its caller gets its status,
 // not a copy's) cannot remove its own file while it runs: this copy of the
 // helper, started by it and not waited for, does once it has ended. The
@@ -150,7 +148,7 @@ int removeAfter(DWORD pid, const std::wstring& folder)
     const std::wstring uninstaller = folder + L"\\uninstall.exe";
     if (const HANDLE p = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid)) {
         // Another process with a number used again is not waited for.
-        if (runs(p, uninstaller))
+        if (path_list::sameName(imageOf(p), uninstaller))
             WaitForSingleObject(p, 60000);
         CloseHandle(p);
     }

@@ -106,20 +106,32 @@ def session(env, config):
             app.kill()
             sys.exit(f'no window within 60 s; the program {state}; its standard error:\n{app.communicate()[1]}')
         window = found.stdout.split()[0]
-        frame, last = None, None
-        for _ in range(40):  # until the window manager has put the frame where it goes
-            time.sleep(0.1)
-            frame = frame_of(env, window)
-            if frame == last:
-                break
-            last = frame
-        run('wmctrl', '-c', 'Trocalia', env=env)
-        app.wait(timeout=20)
+        frame = settled(lambda: frame_of(env, window))
+        close(app, env)
         return frame
     finally:
         if app.poll() is None:
             app.kill()
             app.wait()
+
+
+def settled(measure):
+    """What `measure` gives once two readings 0.1 s apart agree (the window
+    manager has put the window where it goes), or after 4 s."""
+    last = None
+    for _ in range(40):
+        time.sleep(0.1)
+        now = measure()
+        if now == last:
+            break
+        last = now
+    return now
+
+
+def close(app, env):
+    """The window closed as a click on its close box would; the program ends."""
+    run('wmctrl', '-c', 'Trocalia', env=env)
+    app.wait(timeout=20)
 
 
 def on_monitor(point, monitors):
@@ -283,20 +295,13 @@ def opened(env, senv, move_to=None):
     try:
         window = run('xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Trocalia$',
                      env=env, timeout=60).stdout.split()[0]
-        last = None
-        for _ in range(40):  # until the window manager has put it where it goes
-            time.sleep(0.1)
-            now = (frame_of(env, window), client_size(env, window))
-            if now == last:
-                break
-            last = now
-        result = last
+        measure = lambda: (frame_of(env, window), client_size(env, window))
+        result = settled(measure)
         if move_to:
             run('xdotool', 'windowmove', '--sync', window, *map(str, move_to), env=env)
             time.sleep(1.5)
-            result = (frame_of(env, window), client_size(env, window))
-        run('wmctrl', '-c', 'Trocalia', env=env)
-        app.wait(timeout=20)
+            result = measure()
+        close(app, env)
         return result
     finally:
         if app.poll() is None:
@@ -323,8 +328,7 @@ def moved_across_scales():
             twice = (own[0] * 2, own[1] * 2)
             check('mixed scales, moved onto the monitor at 2 and back',
                   sizes == [twice, own, twice], f'{own} at 1, then {sizes}; want {[twice, own, twice]}')
-            run('wmctrl', '-c', 'Trocalia', env=env)
-            app.wait(timeout=20)
+            close(app, env)
         finally:
             if app.poll() is None:
                 app.kill()

@@ -99,10 +99,15 @@ def wait_gone(proc, timeout=30):
 ENVIRONMENT_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment"
 
 
+def registry(key, value):
+    """A value's data ("": the key's default value), or None."""
+    r = run("wine", "reg", "query", key, *(["/v", value] if value else ["/ve"]))
+    m = re.search(r"^\s*" + (re.escape(value) if value else r"\(.*?\)") + r"\s+REG_\w+\s+(.*)$", r.stdout, re.M)
+    return m.group(1).strip() if m and r.returncode == 0 else None
+
+
 def system_path():
-    r = run("wine", "reg", "query", ENVIRONMENT_KEY, "/v", "Path")
-    m = re.search(r"Path\s+REG_\w+\s+(.*)", r.stdout)
-    return m.group(1).strip() if m else None
+    return registry(ENVIRONMENT_KEY, "Path")
 
 
 def set_system_path(value):
@@ -330,12 +335,6 @@ try:
     r = run("wine", "C:\\Program Files\\Trocalia\\trocalia.exe", "--a-pesetas", "6,01")
     check(r.stdout.strip() == "1.000", f"the installed program runs ({r.stdout.strip()!r})")
 
-    def registry(key, value):
-        """A value's data ("": the key's default value), or None."""
-        r = run("wine", "reg", "query", key, *(["/v", value] if value else ["/ve"]))
-        m = re.search(r"^\s*" + (re.escape(value) if value else r"\(.*?\)") + r"\s+REG_\w+\s+(.*)$", r.stdout, re.M)
-        return m.group(1).strip() if m and r.returncode == 0 else None
-
     uninstall_key = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Trocalia"
     app_paths_key = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\trocalia.exe"
 
@@ -439,7 +438,7 @@ try:
     # caller is told.
     started = time.time()
     r = quiet_uninstall()
-    entry = run("wine", "reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Trocalia")
+    entry = run("wine", "reg", "query", uninstall_key)
     check(r == 3 and os.path.exists(installed_exe) and "DisplayName" in entry.stdout
           and win_installed in (system_path() or ""),
           f"a silent uninstall that cannot close it leaves the program, its entry and PATH, and its caller "
@@ -518,7 +517,7 @@ try:
     check(wait_gone(app, 10) and app.returncode == 0, "a silent uninstall closes the open window")
     check(not os.path.exists(installed), "the uninstaller removes the program's folder")
     check(not glob.glob(os.path.join(start_menu, "Trocalia.lnk")), "and the Start menu entry")
-    r = run("wine", "reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Trocalia")
+    r = run("wine", "reg", "query", uninstall_key)
     check("DisplayName" not in r.stdout, "and its entry in Apps & features")
     path_after = system_path()
     check(path_after is not None and path_after.split(";") == [e for e in path_before.split(";") if e != win_installed],
